@@ -15,16 +15,30 @@ endfunction()
 # zel_wine_test(<name> <program.exe> [ARGS ...])
 # Registered in the host build: runs a Windows program of the Windows build
 # under Wine (tools/wine-run.sh prepares a fresh prefix and Xvfb if the caller
-# has not) and labels it `wine`.
+# has not, and takes the program from the bin folder of the architecture the
+# machine runs) and labels it `wine`.
 function(zel_wine_test name program)
   cmake_parse_arguments(ARG "" "TIMEOUT" "ARGS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   add_test(NAME ${name}
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ${ZEL_WIN_BIN_DIR}/${program} ${ARG_ARGS})
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ${program} ${ARG_ARGS})
   set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "ZEL_WIN_BIN_DIR=${ZEL_WIN_BIN_DIR}")
+    ENVIRONMENT "${ZEL_WINE_TEST_ENVIRONMENT}")
+endfunction()
+
+# zel_wine_script_test(<name> <script> [ARGS ...] [TIMEOUT s] [ENVIRONMENT ...])
+# Registered in the host build: a shell scenario under Wine (it sources
+# tools/wine-env.sh, which gives it ZEL_WIN_BIN_DIR), labelled `wine`.
+function(zel_wine_script_test name script)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "ARGS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name} COMMAND bash ${script} ${ARG_ARGS})
+  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "${ZEL_WINE_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
 endfunction()
 
 # Adds every direct subfolder of the current source folder that has a

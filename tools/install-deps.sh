@@ -13,7 +13,7 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential g++ cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  g++-mingw-w64-i686 binutils-mingw-w64-i686 \
-  wine wine32:i386 fonts-wine xvfb x11-utils imagemagick mscompress \
+  g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 \
+  wine wine32:i386 wine64 fonts-wine xvfb x11-utils imagemagick mscompress \
   clang libclang-rt-14-dev \
   >/dev/null

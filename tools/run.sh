@@ -1,5 +1,5 @@
 #!/bin/bash
-# The main job: build everything, make a fresh Wine prefix, put the products in
+# The main job: build the products, make a fresh Wine prefix, put the products in
 # the places the install tables name, start the panel (which starts the TV
 # program), and show it on the user's display, or, with no display, run it on
 # Xvfb and write a screenshot.
@@ -26,17 +26,28 @@ case "$shot" in /*) ;; *) shot="$PWD/$shot" ;; esac
 if [ -z "${ZEL_SKIP_INSTALL:-}" ]; then
   bash "$root/tools/install-deps.sh" || { echo "installing the build tools failed"; exit 1; }
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
-cmake --build "$build" || exit 1
-bin="$build/win/bin"
-for f in ZEL.exe ZtTV.dll video.ex_ robot.exe; do
+
+# The architecture this machine runs decides which Windows build is made:
+# i686 (the product) where 32-bit code runs, else x86_64 with wine64.
+. "$root/tools/wine-env.sh"
+zel_wine_describe
+[ -n "$ZEL_WINE_ARCH" ] || exit 1
+case "$ZEL_WINE_ARCH" in
+  i686) windows_target=windows ;;
+  x86_64) windows_target=windows64 ;;
+esac
+# Only the products: no tests, no benchmarks, one Windows build.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEL_BUILD_TESTS=OFF \
+  -DZEL_WIN_ARCHES="$ZEL_WINE_ARCH" >/dev/null || exit 1
+cmake --build "$build" --target skins "$windows_target" || exit 1
+bin="$(zel_wine_bin_dir "$build")"
+for f in ZEL.exe ZtTV.dll video.ex_ robot.exe ZelPFile.ini; do
   [ -f "$bin/$f" ] || { echo "the build made no $f"; exit 1; }
 done
 
-. "$root/tools/wine-env.sh"
 on_user_display=""
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then on_user_display=1; fi
-zel_wine_up "$on_user_display"
+zel_wine_up "$on_user_display" || exit 1
 trap zel_wine_down EXIT
 
 . "$root/tools/place-products.sh"

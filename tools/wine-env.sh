@@ -1,18 +1,120 @@
 # Sourced by the scripts that run Windows programs under Wine.
-# zel_wine_up   : Xvfb (unless a display is wanted and present), a fresh 32-bit
-#                 prefix, one persistent wineserver; exports WINEPREFIX and DISPLAY.
-# zel_wine_down : ends the server and Xvfb, removes the scratch folder.
+#
+# On sourcing it settles which architecture the Wine tier runs here (once per
+# run: the choice is exported to every script and test started after it):
+#   i686    the product, in a 32-bit prefix, when the 32-bit loader runs here;
+#   x86_64  the 64-bit build with wine64 in a 64-bit prefix, when the kernel
+#           runs no 32-bit Linux code (IA-32 emulation off: the 32-bit loader
+#           fails with "Exec format error").
+# ZEL_WINE_ARCH=i686 or x86_64 set beforehand forces one.
+#
+# After sourcing: ZEL_WINE_ARCH (empty when no Wine can run here, with the reason
+# in ZEL_WINE_WHY), WINEARCH, WINELOADER, and ZEL_WIN_BIN_DIR when the caller
+# gave the bin folders (ZEL_WIN_BIN_DIR_i686, ZEL_WIN_BIN_DIR_x86_64: the test
+# registration does) or a build folder (zel_wine_bin_dir BUILD).
+#
+# zel_wine_describe : one line saying which architecture the tier runs, and why.
+# zel_wine_up       : Xvfb (unless a display is wanted and present), a fresh
+#                     prefix, one persistent wineserver; exports WINEPREFIX,
+#                     DISPLAY and a PATH whose `wine` is the chosen loader.
+# zel_wine_down     : ends the server and Xvfb, removes the scratch folder.
 
-export WINEARCH=win32
+# Debian's loaders; the variables may be preset (the test of this choice does).
+ZEL_WINE_LOADER_32="${ZEL_WINE_LOADER_32:-/usr/lib/wine/wine}"
+ZEL_WINE_LOADER_64="${ZEL_WINE_LOADER_64:-/usr/lib/wine/wine64}"
+
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
+# zel_wine_loader_error LOADER: empty when the loader runs here, else what
+# running it said.
+zel_wine_loader_error() {
+  local said rc
+  if [ ! -x "$1" ]; then echo "$1 is not installed"; return; fi
+  said="$("$1" --version 2>&1)" && return
+  rc=$?
+  said="$(head -n 1 <<<"$said")"
+  # bash prefixes its own complaint ("...: cannot execute binary file: Exec
+  # format error"): keep its last part.
+  echo "$1: ${said:+${said##*: }} (exit code $rc)"
+}
+
+zel_wine_choose() {
+  local why32 why64
+  ZEL_WINE_WHY=""
+  case "${ZEL_WINE_ARCH:-}" in
+    i686|x86_64) ZEL_WINE_WHY="forced by ZEL_WINE_ARCH" ;;
+    "")
+      why32="$(zel_wine_loader_error "$ZEL_WINE_LOADER_32")"
+      if [ -z "$why32" ]; then
+        ZEL_WINE_ARCH=i686
+        ZEL_WINE_WHY="the 32-bit loader runs here"
+      else
+        why64="$(zel_wine_loader_error "$ZEL_WINE_LOADER_64")"
+        if [ -z "$why64" ]; then
+          ZEL_WINE_ARCH=x86_64
+          ZEL_WINE_WHY="the 32-bit loader cannot run here ($why32)"
+        else
+          ZEL_WINE_WHY="no Wine can run here: $why32; $why64. A kernel without IA-32 emulation needs wine64 (apt-get install wine64)"
+        fi
+      fi ;;
+    *) ZEL_WINE_WHY="ZEL_WINE_ARCH=$ZEL_WINE_ARCH is neither i686 nor x86_64"; ZEL_WINE_ARCH="" ;;
+  esac
+  case "$ZEL_WINE_ARCH" in
+    i686) export WINEARCH=win32 WINELOADER="$ZEL_WINE_LOADER_32" ;;
+    x86_64) export WINEARCH=win64 WINELOADER="$ZEL_WINE_LOADER_64" ;;
+  esac
+  export ZEL_WINE_ARCH ZEL_WINE_WHY ZEL_WINE_CHOSEN=1
+}
+
+zel_wine_describe() {
+  case "$ZEL_WINE_ARCH" in
+    i686) echo "Wine tier: i686, the 32-bit product in a 32-bit prefix ($ZEL_WINE_WHY)" ;;
+    x86_64) echo "Wine tier: x86_64, the 64-bit build with wine64 in a 64-bit prefix ($ZEL_WINE_WHY)" ;;
+    *) echo "Wine tier: none: $ZEL_WINE_WHY" ;;
+  esac
+}
+
+# zel_wine_bin_dir BUILD: the bin folder of the chosen architecture in a host
+# build folder.
+zel_wine_bin_dir() {
+  case "$ZEL_WINE_ARCH" in
+    i686) echo "$1/win/bin" ;;
+    x86_64) echo "$1/win64/bin" ;;
+  esac
+}
+
+if [ -z "${ZEL_WINE_CHOSEN:-}" ]; then zel_wine_choose; fi
+if [ -n "$ZEL_WINE_ARCH" ]; then
+  zel_arch_bin_var="ZEL_WIN_BIN_DIR_$ZEL_WINE_ARCH"
+  if [ -n "${!zel_arch_bin_var:-}" ]; then export ZEL_WIN_BIN_DIR="${!zel_arch_bin_var}"; fi
+  unset zel_arch_bin_var
+fi
+
+# Commands named `wine` and `wine-stable` that run the chosen loader: Debian's
+# /usr/bin/wine takes the 32-bit loader whenever it is installed, runnable or
+# not, and its wineboot, winecfg and friends exec `wine-stable`.
+zel_wine_shims() {
+  local dir="$1" name
+  mkdir -p "$dir"
+  for name in wine wine-stable; do
+    printf '#!/bin/sh\nexec "%s" "$@"\n' "$WINELOADER" >"$dir/$name"
+    chmod +x "$dir/$name"
+  done
+  export PATH="$dir:$PATH"
+}
+
 zel_wine_up() {
   local want_real_display="${1:-}"
+  if [ -z "$ZEL_WINE_ARCH" ]; then
+    zel_wine_describe >&2
+    return 1
+  fi
   ZEL_WINE_SCRATCH="$(mktemp -d /tmp/zelwine.XXXXXX)"
   mkdir -p "$ZEL_WINE_SCRATCH/home/Desktop"
   export HOME="$ZEL_WINE_SCRATCH/home"
   export WINEPREFIX="$ZEL_WINE_SCRATCH/prefix"
+  zel_wine_shims "$ZEL_WINE_SCRATCH/bin"
 
   ZEL_XVFB_PID=""
   if [ -z "$want_real_display" ] || [ -z "${DISPLAY:-}" ]; then
@@ -30,13 +132,17 @@ zel_wine_up() {
     done
   fi
 
-  wineboot -i >/dev/null 2>&1
+  if ! wine wineboot.exe -i >/dev/null 2>&1 || [ ! -d "$WINEPREFIX/drive_c/windows/system32" ]; then
+    echo "wineboot made no $ZEL_WINE_ARCH prefix in $WINEPREFIX" >&2
+    zel_wine_down
+    return 1
+  fi
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "" /f >/dev/null 2>&1
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
   wineserver -p >/dev/null 2>&1
-  export ZEL_WINE_READY=1
+  export ZEL_WINE_SCRATCH ZEL_WINE_READY=1
 }
 
 zel_wine_down() {

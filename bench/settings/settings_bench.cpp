@@ -202,6 +202,8 @@ int main() {
     figures.push_back(old);
   }
 
+  std::printf("settings store against the native profile functions, %s build under Wine\n",
+              sizeof(void*) == 4 ? "i686 (32-bit)" : "x86_64 (64-bit)");
   std::printf("%-40s %11s %12s %8s  (fastest of %d runs, %d for the reads of a recent file)\n", "operation",
               "native ms", "portable ms", "ratio", kRuns, kRecentReadRuns);
   for (const Figures& f : figures) {

@@ -17,10 +17,11 @@
 # device-watch     after a device notification the panel ends itself within
 #                  about 3 s once the TV program is gone.
 #
-# Needs ZEL_WIN_BIN_DIR (the Windows build's bin folder). Uses the prepared
-# prefix when the caller has one (tools/test-all.sh), else makes its own. All
-# it changes in the prefix (ZtTV.dll in system32, win.ini [AP], the screen
-# saver switch, its install folder) is put back at the end.
+# Needs ZEL_WIN_BIN_DIR (tools/wine-env.sh: the bin folder of the tier's
+# architecture). Uses the prepared prefix when the caller has one
+# (tools/test-all.sh), else makes its own. All it changes in the prefix
+# (ZtTV.dll in system32, win.ini [AP], the screen saver switch, its install
+# folder) is put back at the end.
 set -u
 scenario="${1:?usage: panel_e2e.sh missing-library|life-cycle|device-watch}"
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
@@ -29,7 +30,7 @@ bin="${ZEL_WIN_BIN_DIR:?ZEL_WIN_BIN_DIR is not set}"
 
 own_prefix=""
 if [ -z "${ZEL_WINE_READY:-}" ]; then
-  zel_wine_up
+  zel_wine_up || exit 1
   own_prefix=1
 fi
 
@@ -56,9 +57,16 @@ screen_saver() {
   wine reg query "$desktop_key" /v ScreenSaveActive 2>/dev/null | tr -d '\r' |
     awk '$1 == "ScreenSaveActive" { print $3 }'
 }
+# The switch a program sets is written to the registry a moment later: wait
+# for the value before checking it.
+screen_saver_is() { [ "$(screen_saver)" == "$1" ]; }
+await_screen_saver() { wait_for 5 screen_saver_is "$1"; }
 set_screen_saver() {
   wine reg add "$desktop_key" /v ScreenSaveActive /t REG_SZ /d "$1" /f >/dev/null 2>&1
 }
+
+# The panel window is made first and shown a moment later.
+panel_visible() { robot style "${panel[@]}"; grep -q 'visible=1' <<<"$out"; }
 
 # Starts ZEL.exe in the background; its process id in $zel_pid.
 zel_pids=()
@@ -152,6 +160,7 @@ life_cycle() {
   start_panel
   robot wait-window "${panel[@]}" 10000
   check "panel window up" "$rc" 0
+  wait_for 5 panel_visible
   robot rect "${panel[@]}"
   check "centred 40 pixels above the bottom, default size" "$(head -n 1 <<<"$out")" \
     "left=239 top=552 right=786 bottom=728 width=547 height=176"
@@ -167,6 +176,7 @@ life_cycle() {
   robot style "${tv[@]}"
   check "started hidden" "$(grep -o 'visible=[01]' <<<"$out")" "visible=0"
   wait_for 5 tv_log_has "out post 40113 0"
+  await_screen_saver 0
   check "the screen saver is off while the panel runs" "$(screen_saver)" 0
 
   # A second start hands over to the running panel and ends.
@@ -208,6 +218,7 @@ life_cycle() {
   check "Close: exit code 0" "$exit_code" 0
   robot wait-gone "${tv[@]}" 5000
   check "Close ends the TV program" "$rc" 0
+  await_screen_saver 1
   check "the screen saver is on again after Close" "$(screen_saver)" 1
 
   check "what the TV program received, start to end" "$(tv_received)" \
@@ -220,6 +231,8 @@ msg WM_CLOSE"
 
 device_watch() {
   start_panel
+  robot wait-window "${panel[@]}" 10000
+  check "panel window up" "$rc" 0
   robot wait-window "${tv[@]}" 10000
   check "the panel started the TV program" "$rc" 0
   wait_for 5 tv_log_has "out post 40113 0"
@@ -231,12 +244,17 @@ device_watch() {
   robot post-msg "${tv[@]}" WM_CLOSE
   robot wait-gone "${tv[@]}" 5000
   check "the TV program is gone" "$rc" 0
+  # The panel notices on the first tick of the 3 s watch started by the
+  # notification, so it goes neither at once nor much later.
+  robot wait-window "${panel[@]}" 100
+  check "the panel outlives the TV program for a while" "$rc" 0
   robot wait-gone "${panel[@]}" 5000
   local took=$(($(now_ms) - closed_at))
   check "the panel ends itself" "$rc" 0
-  check "within about 3 s of the TV program going (took ${took} ms)" "$((took <= 3800))" 1
+  check "about 3 s after the notification (took ${took} ms)" "$((took >= 2000 && took <= 3800))" 1
   await_exit "$zel_pid" 5
   check "exit code 0" "$exit_code" 0
+  await_screen_saver 1
   check "the screen saver is on again" "$(screen_saver)" 1
 }
 

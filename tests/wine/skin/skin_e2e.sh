@@ -21,11 +21,11 @@
 # Screenshots (<name>.png) and expected pictures (<name>-expected.png, and
 # <name>-diff.png for a shot that differs) go to ZEL_ARTEFACT_DIR/<scenario>.
 #
-# Needs ZEL_WIN_BIN_DIR (the Windows build's bin folder), ZEL_SKIN_EXPECTED
-# (the host program) and ZEL_ARTEFACT_DIR. Uses the prepared prefix when the
-# caller has one (tools/test-all.sh), else makes its own. All it changes in
-# the prefix (ZtTV.dll in system32, win.ini [AP], its install folder) is put
-# back at the end.
+# Needs ZEL_WIN_BIN_DIR (tools/wine-env.sh: the bin folder of the tier's
+# architecture), ZEL_SKIN_EXPECTED (the host program) and ZEL_ARTEFACT_DIR.
+# Uses the prepared prefix when the caller has one (tools/test-all.sh), else
+# makes its own. All it changes in the prefix (ZtTV.dll in system32, win.ini
+# [AP], its install folder) is put back at the end.
 set -u
 scenario="${1:?usage: skin_e2e.sh sets|bare}"
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
@@ -36,7 +36,7 @@ artefacts="${ZEL_ARTEFACT_DIR:?ZEL_ARTEFACT_DIR is not set}/$scenario"
 
 own_prefix=""
 if [ -z "${ZEL_WINE_READY:-}" ]; then
-  zel_wine_up
+  zel_wine_up || exit 1
   own_prefix=1
 fi
 

@@ -88,6 +88,65 @@ TEST_F(TunerDll, ExportsExactlyTheTwoNames) {
   EXPECT_EQ(exports->NumberOfFunctions, 2u);
 }
 
+WORD machine_of(const void* module) {
+  const auto* base = static_cast<const BYTE*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  return reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew)->FileHeader.Machine;
+}
+
+// The library is built for the architecture of the program that loads it: the
+// i686 panel in a 32-bit prefix, or the x86_64 build in a 64-bit one.
+TEST_F(TunerDll, IsOfTheLoadingProgramsArchitecture) {
+  EXPECT_EQ(machine_of(library().module()), machine_of(GetModuleHandleA(nullptr)));
+  EXPECT_EQ(machine_of(library().module()), sizeof(void*) == 8 ? IMAGE_FILE_MACHINE_AMD64 : IMAGE_FILE_MACHINE_I386);
+}
+
+#if defined(__i386__)
+// Only i686 has a choice of calling conventions; x86_64 has one. The exports
+// are cdecl: the caller removes the arguments. Calls ZtGetFreqInfo with its
+// nine arguments pushed by hand and returns how many bytes of them the callee
+// removed (0 for cdecl, 36 for stdcall).
+std::int32_t bytes_removed_by_callee(ZtGetFreqInfoFn fn, std::int32_t* slots) {
+  std::int32_t removed;
+  asm volatile(
+      "movl %%esp, %%eax\n\t"
+      "andl $-16, %%esp\n\t"         // 16-byte aligned at the call
+      "subl $8, %%esp\n\t"
+      "pushl %%eax\n\t"              // the caller's stack pointer, for the end
+      "movl %%esp, %%esi\n\t"
+      "pushl $0\n\t"                 // reserved2
+      "leal 8(%[slots]), %%eax\n\t"
+      "pushl %%eax\n\t"              // first_channel
+      "pushl %%eax\n\t"              // last_channel
+      "pushl %%eax\n\t"              // standard
+      "pushl $0\n\t"                 // reserved1
+      "pushl $2\n\t"                 // channel
+      "pushl $0\n\t"                 // band
+      "leal 4(%[slots]), %%eax\n\t"
+      "pushl %%eax\n\t"              // country_index
+      "pushl %[slots]\n\t"           // code
+      "call *%[fn]\n\t"
+      "movl %%esp, %%ecx\n\t"
+      "subl %%esi, %%ecx\n\t"        // -36 if the arguments are still there
+      "addl $36, %%ecx\n\t"
+      "movl %%esi, %%esp\n\t"
+      "popl %%esp"
+      : "=&c"(removed)
+      : [fn] "r"(fn), [slots] "r"(slots)
+      : "eax", "edx", "esi", "memory", "cc");
+  return removed;
+}
+
+TEST_F(TunerDll, ExportsAreCdeclOnI686) {
+  const auto freq_info =
+      reinterpret_cast<ZtGetFreqInfoFn>(loader_.find_export(library().module(), kZtGetFreqInfoName));
+  ASSERT_NE(freq_info, nullptr);
+  std::int32_t slots[3] = {kNoCountryCode, 228, 0};  // code, index (United States), outputs
+  EXPECT_EQ(bytes_removed_by_callee(freq_info, slots), 0);
+  EXPECT_EQ(slots[0], 1) << "the call did not reach the library";
+}
+#endif
+
 TEST_F(TunerDll, CountryCount) { EXPECT_EQ(library().country_count(), 242); }
 
 TEST_F(TunerDll, UnitedStates) {

@@ -3,8 +3,9 @@
 # with blanks in its name, hidden and shown; start-up source and channel from
 # the settings file that win.ini [AP] names; the log beside it; the answers and
 # confirmations it sends to a stand-in panel window; WM_CLOSE ends it.
-# Needs ZEL_WIN_BIN_DIR (the Windows build's bin folder). Uses the prepared
-# prefix when the caller has one (tools/test-all.sh), else makes its own.
+# Needs ZEL_WIN_BIN_DIR (tools/wine-env.sh: the bin folder of the tier's
+# architecture). Uses the prepared prefix when the caller has one
+# (tools/test-all.sh), else makes its own.
 set -u
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 . "$root/tools/wine-env.sh"
@@ -12,7 +13,7 @@ bin="${ZEL_WIN_BIN_DIR:?ZEL_WIN_BIN_DIR is not set}"
 
 own_prefix=""
 if [ -z "${ZEL_WINE_READY:-}" ]; then
-  zel_wine_up
+  zel_wine_up || exit 1
   own_prefix=1
 fi
 
