@@ -69,9 +69,9 @@ zel_wine_choose() {
 
 zel_wine_describe() {
   case "$ZEL_WINE_ARCH" in
-    i686) echo "Wine tier: i686, the 32-bit product in a 32-bit prefix ($ZEL_WINE_WHY)" ;;
-    x86_64) echo "Wine tier: x86_64, the 64-bit build with wine64 in a 64-bit prefix ($ZEL_WINE_WHY)" ;;
-    *) echo "Wine tier: none: $ZEL_WINE_WHY" ;;
+    i686) echo "Wine: i686, the 32-bit product in a 32-bit prefix ($ZEL_WINE_WHY)" ;;
+    x86_64) echo "Wine: x86_64, the 64-bit build with wine64 in a 64-bit prefix ($ZEL_WINE_WHY)" ;;
+    *) echo "Wine: none: $ZEL_WINE_WHY" ;;
   esac
 }
 

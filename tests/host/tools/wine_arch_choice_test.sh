@@ -40,13 +40,13 @@ case_row() {
   esac
 }
 
-case_row "both run: the 32-bit product" "$scratch/runs" "$scratch/runs" "" i686 win32 "Wine tier: i686"
+case_row "both run: the 32-bit product" "$scratch/runs" "$scratch/runs" "" i686 win32 "Wine: i686"
 case_row "32-bit loader cannot run: x86_64 and why" "$scratch/wrong-format" "$scratch/runs" "" x86_64 win64 \
   "32-bit loader cannot run here (.*wrong-format"
 case_row "no wine32 installed: x86_64" "$missing" "$scratch/runs" "" x86_64 win64 "not-installed is not installed"
 case_row "forced x86_64 although 32-bit runs" "$scratch/runs" "$scratch/runs" x86_64 x86_64 win64 "forced by ZEL_WINE_ARCH"
 case_row "no loader runs: none, a clear reason, and no prefix" "$scratch/wrong-format" "$missing" "" "" "" \
-  "Wine tier: none: no Wine can run here"
+  "Wine: none: no Wine can run here"
 case_row "no loader runs: zel_wine_up refuses" "$scratch/wrong-format" "$missing" "" "" "" "up=1"
 case_row "an unknown forced architecture" "$scratch/runs" "$scratch/runs" arm "" "" "ZEL_WINE_ARCH=arm is neither"
 
