@@ -40,6 +40,16 @@ inline int run_shared_writer(ProfileStore& store, const SharedWriter& w) {
   return refused;
 }
 
+// "[section] key", appended piece by piece (GCC 12 warns wrongly about
+// "[" + std::string).
+inline std::string entry_name(const std::string& section, const std::string& key) {
+  std::string name = "[";
+  name += section;
+  name += "] ";
+  name += key;
+  return name;
+}
+
 // What is wrong in `file_bytes` after the writer ran: one line per key, at
 // most `max_lines` lines and a count of the rest.
 inline std::vector<std::string> shared_writer_faults(std::string file_bytes, const SharedWriter& w,
@@ -55,14 +65,15 @@ inline std::vector<std::string> shared_writer_faults(std::string file_bytes, con
     }
   };
   for (int i = 0; i < w.keys; ++i) {
+    const std::string where = entry_name(shared_section(i), shared_key(w, i));
     const std::optional<std::string_view> value = file.lookup(shared_section(i), shared_key(w, i));
     const bool removed = w.deletes && i % 2 == 0 && i + 1 < w.keys;
-    if (removed && value) fault("[" + shared_section(i) + "] " + shared_key(w, i) + " still there");
+    if (removed && value) fault(where + " still there");
     if (!removed && value != std::optional<std::string_view>(shared_value(w, i))) {
-      fault("[" + shared_section(i) + "] " + shared_key(w, i) + " = " + (value ? std::string(*value) : "<missing>"));
+      fault(where + " = " + (value ? std::string(*value) : "<missing>"));
     }
   }
-  if (w.deletes && file.lookup(own_section(w), "k")) fault("[" + own_section(w) + "] still there");
+  if (w.deletes && file.lookup(own_section(w), "k")) fault(entry_name(own_section(w), "k") + " still there");
   if (more != 0) faults.push_back("... and " + std::to_string(more) + " more");
   return faults;
 }
