@@ -24,75 +24,68 @@ using Events = std::vector<std::string>;
 
 constexpr std::string_view kBefore = "[vorne]\r\nAlwaysOnTop=TRUE\r\n[HOVRA]\r\nCountryCode=44\r\n";
 
-TEST(BusyFileTest, BusyOnceIsWaitedFor) {
+// The settings file holding kBefore, and a store on it over a file layer
+// that injects faults.
+struct FileWithFaults {
+  FileWithFaults() { test::put_file(path, kBefore); }
+
   test::TempFolder folder;
   const std::string path = folder.file("ZelSFile.ini");
-  test::put_file(path, kBefore);
   ini::FaultFileLayer files;
-  IniProfileStore store(path, files);
+  IniProfileStore store{path, files};
+};
 
-  files.inject(Fault::busy_once);
-  EXPECT_EQ(store.read_int("HOVRA", "CountryCode", 0), 44);
-  EXPECT_EQ(files.pauses(), 1);
+TEST(BusyFileTest, BusyOnceIsWaitedFor) {
+  FileWithFaults f;
+  f.files.inject(Fault::busy_once);
+  EXPECT_EQ(f.store.read_int("HOVRA", "CountryCode", 0), 44);
+  EXPECT_EQ(f.files.pauses(), 1);
 
-  files.inject(Fault::busy_once);
-  ASSERT_TRUE(store.write_text("TVTuner", "FMChannel", "875"));
-  EXPECT_EQ(files.pauses(), 2);
-  EXPECT_EQ(escaped(test::file_bytes(path)), escaped(std::string(kBefore) + "[TVTuner]\r\nFMChannel=875\r\n"));
+  f.files.inject(Fault::busy_once);
+  ASSERT_TRUE(f.store.write_text("TVTuner", "FMChannel", "875"));
+  EXPECT_EQ(f.files.pauses(), 2);
+  EXPECT_EQ(escaped(test::file_bytes(f.path)), escaped(std::string(kBefore) + "[TVTuner]\r\nFMChannel=875\r\n"));
 }
 
 TEST(BusyFileTest, LastingBusyGivesDefaultsAndLeavesTheFile) {
-  test::TempFolder folder;
-  const std::string path = folder.file("ZelSFile.ini");
-  test::put_file(path, kBefore);
-  ini::FaultFileLayer files;
-  files.inject(Fault::busy);
-  IniProfileStore store(path, files);
-
-  EXPECT_EQ(store.read_int("HOVRA", "CountryCode", 0), 0);
-  EXPECT_EQ(files.reads(), 1 + ini::kBusyRetries) << "tried again a bounded number of times";
-  EXPECT_EQ(files.pauses(), ini::kBusyRetries);
-  EXPECT_EQ(store.read_text("vorne", "AlwaysOnTop", "'x'", 260), "'x'");
+  FileWithFaults f;
+  f.files.inject(Fault::busy);
+  EXPECT_EQ(f.store.read_int("HOVRA", "CountryCode", 0), 0);
+  EXPECT_EQ(f.files.reads(), 1 + ini::kBusyRetries) << "tried again a bounded number of times";
+  EXPECT_EQ(f.files.pauses(), ini::kBusyRetries);
+  EXPECT_EQ(f.store.read_text("vorne", "AlwaysOnTop", "'x'", 260), "'x'");
 
   const ProfileWrite batch[] = {{"HOVRA", "CountryCode", "1"}, {"HOVRA", "CodePos", "0"}};
-  EXPECT_FALSE(store.write_text("HOVRA", "CountryCode", "1"));
-  EXPECT_FALSE(store.write_texts(batch));
-  EXPECT_FALSE(store.delete_key("vorne", "AlwaysOnTop"));
-  EXPECT_FALSE(store.delete_section("HOVRA"));
-  EXPECT_EQ(files.replaces(), 0);
-  EXPECT_EQ(escaped(test::file_bytes(path)), escaped(kBefore));
-  EXPECT_EQ(folder.names(), std::vector<std::string>{"ZelSFile.ini"});
+  EXPECT_FALSE(f.store.write_text("HOVRA", "CountryCode", "1"));
+  EXPECT_FALSE(f.store.write_texts(batch));
+  EXPECT_FALSE(f.store.delete_key("vorne", "AlwaysOnTop"));
+  EXPECT_FALSE(f.store.delete_section("HOVRA"));
+  EXPECT_EQ(f.files.replaces(), 0);
+  EXPECT_EQ(escaped(test::file_bytes(f.path)), escaped(kBefore));
+  EXPECT_EQ(f.folder.names(), std::vector<std::string>{"ZelSFile.ini"});
 
-  files.inject(Fault::none);
-  EXPECT_EQ(store.read_int("HOVRA", "CountryCode", 0), 44);
+  f.files.inject(Fault::none);
+  EXPECT_EQ(f.store.read_int("HOVRA", "CountryCode", 0), 44);
 }
 
 TEST(WriterLockTest, HeldFromTheReadToTheReplace) {
-  test::TempFolder folder;
-  const std::string path = folder.file("s.ini");
-  ini::FaultFileLayer files;
-  IniProfileStore store(path, files);
+  FileWithFaults f;
   const ProfileWrite batch[] = {{"s", "a", "1"}, {"s", "b", "2"}};
-
-  ASSERT_TRUE(store.write_text("s", "k", "v"));
-  ASSERT_TRUE(store.write_texts(batch));
-  ASSERT_TRUE(store.write_text("s", "k", "v"));  // no change: no replace
-  ASSERT_TRUE(store.delete_section("s"));
-  EXPECT_EQ(files.events(), (Events{"lock", "read", "replace", "unlock", "lock", "read", "replace", "unlock", "lock",
-                                    "read", "unlock", "lock", "read", "replace", "unlock"}));
+  ASSERT_TRUE(f.store.write_text("s", "k", "v"));
+  ASSERT_TRUE(f.store.write_texts(batch));
+  ASSERT_TRUE(f.store.write_text("s", "k", "v"));  // no change: no replace
+  ASSERT_TRUE(f.store.delete_section("s"));
+  EXPECT_EQ(f.files.events(), (Events{"lock", "read", "replace", "unlock", "lock", "read", "replace", "unlock", "lock",
+                                      "read", "unlock", "lock", "read", "replace", "unlock"}));
 }
 
 TEST(WriterLockTest, WriteRefusedWithoutTheLock) {
-  test::TempFolder folder;
-  const std::string path = folder.file("s.ini");
-  test::put_file(path, kBefore);
-  ini::FaultFileLayer files;
-  files.inject(Fault::writer_lock);
-  IniProfileStore store(path, files);
-  EXPECT_FALSE(store.write_text("HOVRA", "CountryCode", "1"));
-  EXPECT_FALSE(store.delete_section("vorne"));
-  EXPECT_EQ(files.events(), (Events{"lock", "lock"}));
-  EXPECT_EQ(escaped(test::file_bytes(path)), escaped(kBefore));
+  FileWithFaults f;
+  f.files.inject(Fault::writer_lock);
+  EXPECT_FALSE(f.store.write_text("HOVRA", "CountryCode", "1"));
+  EXPECT_FALSE(f.store.delete_section("vorne"));
+  EXPECT_EQ(f.files.events(), (Events{"lock", "lock"}));
+  EXPECT_EQ(escaped(test::file_bytes(f.path)), escaped(kBefore));
 }
 
 // Another writer reads the file, edits and replaces it while holding the
