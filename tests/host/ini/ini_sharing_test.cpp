@@ -111,6 +111,20 @@ TEST(WriterLockTest, WriteWaitsForAnotherWritersChange) {
             escaped("[vorne]\r\nAlwaysOnTop=FALSE\r\n[HOVRA]\r\nCountryCode=44\r\n[TVTuner]\r\nFMChannel=900\r\n"));
 }
 
+// A writer that hangs holding the lock: the write waits a bounded time, then
+// is refused and leaves the file as it was.
+TEST(WriterLockTest, WriteRefusedWhenTheLockStaysHeld) {
+  test::TempFolder folder;
+  const std::string path = folder.file("ZelSFile.ini");
+  test::put_file(path, kBefore);
+  const auto hung = ini::make_native_writer_lock();
+  ASSERT_TRUE(hung->lock(path));
+  EXPECT_FALSE(IniProfileStore(path).write_text("HOVRA", "CountryCode", "1"));
+  EXPECT_EQ(escaped(test::file_bytes(path)), escaped(kBefore));
+  hung->unlock();
+  EXPECT_TRUE(IniProfileStore(path).write_text("HOVRA", "CountryCode", "1"));
+}
+
 }  // namespace
 }  // namespace zel
 

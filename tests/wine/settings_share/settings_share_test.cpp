@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/ini/ini_profile_store.h"
@@ -85,6 +86,34 @@ INSTANTIATE_TEST_SUITE_P(
     Writers, TwoProgramsTest,
     ::testing::Values(ShareCase{"both write", {"A", 2000, false}, {"B", 2000, false}},
                       ShareCase{"one deletes its own keys", {"A", 2000, true}, {"B", 2000, false}}));
+
+// Another program holds the file open without sharing it (a sharing
+// violation for every open meanwhile): for a moment, it is waited for; for
+// good, reads give their defaults and writes leave the file as it is.
+TEST(HeldFile, WaitedForBrieflyThenLeftAlone) {
+  const std::string path = temp_folder() + "zel-held-" + std::to_string(GetCurrentProcessId()) + ".ini";
+  const std::string before = "[HOVRA]\r\nCountryCode=44\r\n";
+  put_file(path, before);
+  IniProfileStore store(path);
+
+  HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::thread release([held] {
+    Sleep(50);
+    CloseHandle(held);
+  });
+  EXPECT_EQ(store.read_int("HOVRA", "CountryCode", 0), 44);
+  release.join();
+
+  held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(store.read_int("HOVRA", "CountryCode", 0), 0);
+  EXPECT_FALSE(store.write_text("HOVRA", "CountryCode", "1"));
+  CloseHandle(held);
+  EXPECT_EQ(escaped(file_bytes(path)), escaped(before));
+  EXPECT_EQ(store.read_int("HOVRA", "CountryCode", 0), 44);
+  DeleteFileA(path.c_str());
+}
 
 // Every spelling of one file meets the same lock; other files another.
 TEST(WriterMutexName, OneForEverySpellingOfAFile) {
