@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,41 +89,48 @@ TEST(WriterLockTest, WriteRefusedWithoutTheLock) {
   EXPECT_EQ(escaped(test::file_bytes(f.path)), escaped(kBefore));
 }
 
-// Another writer reads the file, edits and replaces it while holding the
+// The settings file holding kBefore, with another writer holding its lock.
+struct FileLockedByAnother {
+  FileLockedByAnother() {
+    test::put_file(path, kBefore);
+    locked = other->lock(path);
+  }
+
+  test::TempFolder folder;
+  const std::string path = folder.file("ZelSFile.ini");
+  const std::unique_ptr<ini::WriterLock> other = ini::make_native_writer_lock();
+  bool locked = false;
+};
+
+// The other writer reads the file, edits and replaces it while holding the
 // lock; a write meanwhile waits, then builds on that change instead of being
 // undone by it.
 TEST(WriterLockTest, WriteWaitsForAnotherWritersChange) {
-  test::TempFolder folder;
-  const std::string path = folder.file("ZelSFile.ini");
-  test::put_file(path, kBefore);
-  const auto other = ini::make_native_writer_lock();
-  ASSERT_TRUE(other->lock(path));
-  const std::string seen = test::file_bytes(path);
+  FileLockedByAnother f;
+  ASSERT_TRUE(f.locked);
+  const std::string seen = test::file_bytes(f.path);
 
   bool written = false;
-  std::thread panel([&] { written = IniProfileStore(path).write_text("vorne", "AlwaysOnTop", "FALSE"); });
+  std::thread panel([&] { written = IniProfileStore(f.path).write_text("vorne", "AlwaysOnTop", "FALSE"); });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_TRUE(ini::native_file_layer().replace(path, seen + "[TVTuner]\r\nFMChannel=900\r\n"));
-  other->unlock();
+  ASSERT_TRUE(ini::native_file_layer().replace(f.path, seen + "[TVTuner]\r\nFMChannel=900\r\n"));
+  f.other->unlock();
   panel.join();
 
   EXPECT_TRUE(written);
-  EXPECT_EQ(escaped(test::file_bytes(path)),
+  EXPECT_EQ(escaped(test::file_bytes(f.path)),
             escaped("[vorne]\r\nAlwaysOnTop=FALSE\r\n[HOVRA]\r\nCountryCode=44\r\n[TVTuner]\r\nFMChannel=900\r\n"));
 }
 
-// A writer that hangs holding the lock: the write waits a bounded time, then
-// is refused and leaves the file as it was.
+// The other writer hangs holding the lock: the write waits a bounded time,
+// then is refused and leaves the file as it was.
 TEST(WriterLockTest, WriteRefusedWhenTheLockStaysHeld) {
-  test::TempFolder folder;
-  const std::string path = folder.file("ZelSFile.ini");
-  test::put_file(path, kBefore);
-  const auto hung = ini::make_native_writer_lock();
-  ASSERT_TRUE(hung->lock(path));
-  EXPECT_FALSE(IniProfileStore(path).write_text("HOVRA", "CountryCode", "1"));
-  EXPECT_EQ(escaped(test::file_bytes(path)), escaped(kBefore));
-  hung->unlock();
-  EXPECT_TRUE(IniProfileStore(path).write_text("HOVRA", "CountryCode", "1"));
+  FileLockedByAnother f;
+  ASSERT_TRUE(f.locked);
+  EXPECT_FALSE(IniProfileStore(f.path).write_text("HOVRA", "CountryCode", "1"));
+  EXPECT_EQ(escaped(test::file_bytes(f.path)), escaped(kBefore));
+  f.other->unlock();
+  EXPECT_TRUE(IniProfileStore(f.path).write_text("HOVRA", "CountryCode", "1"));
 }
 
 }  // namespace
