@@ -1,17 +1,46 @@
 #include "common/ini/fault_file_layer.h"
 
 #include "common/ini/file_read.h"
+#include "common/ini/native_coordination.h"
 
 namespace zel::ini {
 
+// The real lock, which records its steps in the layer's events.
+class FaultFileLayer::Lock final : public WriterLock {
+ public:
+  explicit Lock(FaultFileLayer& layer) : layer_(layer), real_(make_native_writer_lock()) {}
+
+  bool lock(const std::string& path) override {
+    layer_.events_.push_back("lock");
+    return layer_.steps_.fault != Fault::writer_lock && real_->lock(path);
+  }
+  void unlock() override {
+    layer_.events_.push_back("unlock");
+    real_->unlock();
+  }
+
+ private:
+  FaultFileLayer& layer_;
+  std::unique_ptr<WriterLock> real_;
+};
+
 FileRead FaultFileLayer::read(const std::string& path, std::size_t max_bytes, bool for_update) {
   ++reads_;
+  events_.push_back("read");
   if (steps_.fault == Fault::read) return FileRead{ReadStatus::failed, {}};
+  if (steps_.fault == Fault::busy) return FileRead{ReadStatus::busy, {}};
+  if (steps_.fault == Fault::busy_once) {
+    steps_.fault = Fault::none;
+    return FileRead{ReadStatus::busy, {}};
+  }
   return read_native_file(path, max_bytes, for_update);
 }
 
+std::unique_ptr<WriterLock> FaultFileLayer::make_writer_lock() { return std::make_unique<Lock>(*this); }
+
 bool FaultFileLayer::replace(const std::string& path, std::string_view bytes) {
   ++replaces_;
+  events_.push_back("replace");
   steps_.writes = 0;
   const bool ok = replace_atomically(steps_, path, bytes);
   if (ok) ++replaced_;

@@ -2,11 +2,14 @@
 // A file layer for tests: the real file system, with a failure injected into
 // chosen steps of reading or replacing. Replaces run the real replace
 // algorithm over the real steps, so a test sees what a failure at that point
-// leaves on the disk. Stamps are the real ones.
+// leaves on the disk. Stamps and writer locks are the real ones; pauses are
+// counted, not waited.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/ini/atomic_replace.h"
 #include "common/ini/file_layer.h"
@@ -16,6 +19,9 @@ namespace zel::ini {
 enum class Fault {
   none,
   read,          // every read fails
+  busy_once,     // the next read finds the file busy, later ones read it
+  busy,          // every read finds the file busy
+  writer_lock,   // the writer lock cannot be had
   create_temp,   // the temporary file cannot be made
   write,         // the first write fails
   short_write,   // the first write stores half the bytes, the next one fails
@@ -44,13 +50,21 @@ class FaultFileLayer final : public FileLayer {
   int replaces() const { return replaces_; }
   int replaced() const { return replaced_; }
   int reads() const { return reads_; }
+  // How many pauses were asked for, and what the layer did, in order:
+  // "lock", "unlock", "read", "replace" (named whether or not they failed).
+  int pauses() const { return pauses_; }
+  const std::vector<std::string>& events() const { return events_; }
 
   FileRead read(const std::string& path, std::size_t max_bytes, bool for_update) override;
   bool replace(const std::string& path, std::string_view bytes) override;
   std::optional<FileStamp> stamp(const std::string& path) override;
   std::int64_t now() override;
+  std::unique_ptr<WriterLock> make_writer_lock() override;
+  void pause(int) override { ++pauses_; }
 
  private:
+  class Lock;
+
   class Steps final : public ReplaceSteps {
    public:
     explicit Steps(ReplaceSteps& real) : real_(real) {}
@@ -73,6 +87,8 @@ class FaultFileLayer final : public FileLayer {
   int replaces_ = 0;
   int replaced_ = 0;
   int reads_ = 0;
+  int pauses_ = 0;
+  std::vector<std::string> events_;
   std::int64_t clock_shift_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #ifndef _WIN32
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 
 #include "common/ini/atomic_replace.h"
 #include "common/ini/file_read.h"
+#include "common/ini/native_coordination.h"
+#include "common/ini/wait_bounds.h"
 
 namespace zel::ini {
 namespace {
@@ -48,7 +51,7 @@ class PosixReplaceSteps final : public ReplaceSteps {
     static std::atomic<unsigned> counter{0};
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
       std::string name = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
       const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd < 0) {
@@ -156,6 +159,48 @@ std::optional<FileStamp> stamp_native_file(const std::string& path) {
   stamp.change_time = *change_time;
   stamp.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
   return stamp;
+}
+
+namespace {
+
+// An flock on the folder: held by the open folder, so closing it unlocks, and
+// two opens in one process exclude each other as two processes do.
+class FolderWriterLock final : public WriterLock {
+ public:
+  ~FolderWriterLock() override { unlock(); }
+
+  bool lock(const std::string& path) override {
+    unlock();
+    folder_ = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) return false;
+    for (int waited = 0;; waited += kWriterLockPollMs) {
+      if (::flock(folder_, LOCK_EX | LOCK_NB) == 0) return true;
+      if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= kWriterLockWaitMs) break;
+      native_pause(kWriterLockPollMs);
+    }
+    unlock();
+    return false;
+  }
+
+  void unlock() override {
+    if (folder_ >= 0) ::close(folder_);
+    folder_ = -1;
+  }
+
+ private:
+  int folder_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<WriterLock> make_native_writer_lock() { return std::make_unique<FolderWriterLock>(); }
+
+void native_pause(int milliseconds) {
+  struct timespec wait {};
+  wait.tv_sec = milliseconds / 1000;
+  wait.tv_nsec = static_cast<long>(milliseconds % 1000) * 1'000'000;
+  while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+  }
 }
 
 std::int64_t native_clock_now() {

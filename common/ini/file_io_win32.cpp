@@ -9,11 +9,34 @@
 
 #include "common/ini/atomic_replace.h"
 #include "common/ini/file_read.h"
+#include "common/ini/native_coordination.h"
+#include "common/ini/wait_bounds.h"
 
 namespace zel::ini {
 namespace {
 
 HANDLE as_handle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
+
+// Errors that another program's open or replace of the file gives for a
+// moment. Access denied is also what a delete or replace still pending gives.
+bool held_by_another(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
+         error == ERROR_DELETE_PENDING;
+}
+
+// Why an open failed: busy when another program may hold the file, unless the
+// path is one that access is denied to for good (a folder; a read-only file
+// opened to write).
+ReadStatus open_failure(const std::string& path, DWORD error, bool for_update) {
+  if (error == ERROR_FILE_NOT_FOUND) return ReadStatus::missing;
+  if (!held_by_another(error)) return ReadStatus::failed;
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || (for_update && (attributes & FILE_ATTRIBUTE_READONLY) != 0))) {
+    return ReadStatus::failed;
+  }
+  return ReadStatus::busy;
+}
 
 class Handle {
  public:
@@ -32,7 +55,7 @@ class Handle {
 class Win32ReplaceSteps final : public ReplaceSteps {
  public:
   bool create_temp_beside(const std::string& target, Temp& temp) override {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
       std::string name = target + ".~" + std::to_string(GetCurrentProcessId()) + "-" +
                          std::to_string(counter_++);
       HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -67,17 +90,13 @@ class Win32ReplaceSteps final : public ReplaceSteps {
   bool rename_over(const Temp& temp, const std::string& target) override {
     // Another program may hold the file open for a moment (the TV program
     // reads it through the profile functions); try again briefly.
-    for (int attempt = 0;; ++attempt) {
+    for (int retry = 0;; ++retry) {
       if (MoveFileExA(temp.path.c_str(), target.c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return true;
       }
-      const DWORD error = GetLastError();
-      if (attempt >= 20 || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED &&
-                            error != ERROR_LOCK_VIOLATION)) {
-        return false;
-      }
-      Sleep(5);
+      if (retry == kBusyRetries || !held_by_another(GetLastError())) return false;
+      Sleep(kBusyRetryPauseMs);
     }
   }
 
@@ -101,7 +120,7 @@ FileRead read_native_file(const std::string& path, std::size_t max_bytes, bool f
   Handle file(CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) {
-    result.status = GetLastError() == ERROR_FILE_NOT_FOUND ? ReadStatus::missing : ReadStatus::failed;
+    result.status = open_failure(path, GetLastError(), for_update);
     return result;
   }
   LARGE_INTEGER size{};
@@ -184,13 +203,9 @@ std::optional<std::int64_t> nanoseconds(std::int64_t ticks) {
 std::optional<FileStamp> stamp_native_file(const std::string& path) {
   const NtFunctions& nt = nt_functions();
   if (!nt.usable()) return std::nullopt;
-  // The name as CreateFileA reads it: in the code page of the file functions,
-  // relative to the current folder of the moment.
-  const UINT code_page = AreFileApisANSI() ? CP_ACP : CP_OEMCP;
-  const int length = MultiByteToWideChar(code_page, 0, path.c_str(), -1, nullptr, 0);
-  if (length <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(code_page, 0, path.c_str(), -1, wide.data(), length);
+  // Relative to the current folder of the moment, as CreateFileA reads it.
+  const std::wstring wide = wide_file_name(path);
+  if (wide.empty()) return std::nullopt;
   UNICODE_STRING nt_path{};
   if (!nt.dos_path_to_nt_path(wide.c_str(), &nt_path, nullptr, nullptr)) return std::nullopt;
   OBJECT_ATTRIBUTES attributes{};
@@ -224,6 +239,16 @@ std::int64_t native_clock_now() {
   ticks.LowPart = now.dwLowDateTime;
   ticks.HighPart = now.dwHighDateTime;
   return nanoseconds(static_cast<std::int64_t>(ticks.QuadPart)).value_or(0);
+}
+
+std::wstring wide_file_name(const std::string& path) {
+  const UINT code_page = AreFileApisANSI() ? CP_ACP : CP_OEMCP;
+  const int length = MultiByteToWideChar(code_page, 0, path.c_str(), -1, nullptr, 0);
+  if (length <= 1) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(code_page, 0, path.c_str(), -1, wide.data(), length);
+  wide.resize(static_cast<std::size_t>(length) - 1);
+  return wide;
 }
 
 ReplaceSteps& native_replace_steps() {

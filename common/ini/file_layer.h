@@ -1,11 +1,13 @@
 #pragma once
 // The file operations under the settings store: read a whole file, replace a
-// whole file, and tell without opening a file whether it may have changed.
-// Nothing is cached; each call goes to the file system.
+// whole file, tell without opening a file whether it may have changed, and
+// keep the other writers of a file out while one reads, edits and replaces
+// it. Nothing is cached; each call goes to the file system.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,9 @@ enum class ReadStatus {
   missing,    // no such file, but its folder exists
   failed,     // any other failure: a folder, no access, a missing folder, ...
   too_large,  // longer than the caller's limit; not read
+  busy,       // held or being replaced by another program just now (Windows'
+              // sharing violation, access denied while a delete is pending):
+              // worth trying again shortly
 };
 
 struct FileRead {
@@ -40,6 +45,22 @@ struct FileStamp {
 
   bool operator==(const FileStamp&) const = default;
   std::int64_t newest_time() const { return std::max(write_time, change_time); }
+};
+
+// Keeps the other writers of one file out, in this process and in others,
+// from lock() to unlock(). A store holds it across its read, edit and replace
+// of the file, so that no writer's read-modify-write undoes another's change.
+// Readers take no part: a replace is a single step for them.
+class WriterLock {
+ public:
+  virtual ~WriterLock() = default;
+  // Waits at most kWriterLockWaitMs (wait_bounds.h) until no other writer of
+  // `path` holds the lock, then holds it. False when the wait runs out or no
+  // lock can be made for that path (its folder is missing, ...); the caller
+  // must then not write.
+  virtual bool lock(const std::string& path) = 0;
+  // Lets the next writer in; only after a lock() that returned true.
+  virtual void unlock() = 0;
 };
 
 class FileLayer {
@@ -68,7 +89,19 @@ class FileLayer {
   // the file. Returns false when any step fails; the file then still holds its
   // previous content, byte for byte, and no temporary file is left behind.
   virtual bool replace(const std::string& path, std::string_view bytes) = 0;
+
+  // A lock for the writers of a file, for one thread at a time. This default
+  // keeps nobody out: for layers whose files no other process sees.
+  virtual std::unique_ptr<WriterLock> make_writer_lock();
+
+  // Waits before an operation that met a busy file is tried again.
+  virtual void pause(int milliseconds) { (void)milliseconds; }
 };
+
+// read() until the file is no longer busy, pausing kBusyRetryPauseMs between
+// tries, at most kBusyRetries times more (wait_bounds.h); a file still busy
+// then reads as failed.
+FileRead read_when_free(FileLayer& files, const std::string& path, std::size_t max_bytes, bool for_update);
 
 // The real file system (POSIX or Win32).
 FileLayer& native_file_layer();

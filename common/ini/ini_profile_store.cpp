@@ -58,7 +58,7 @@ decltype(auto) IniProfileStore::lookup(std::string_view section, std::string_vie
   if (snapshot_ && !(stamp && *stamp == snapshot_->stamp && now >= snapshot_->taken_at)) snapshot_.reset();
 
   if (!snapshot_) {
-    ini::FileRead file = files_.read(path_, kMaxFileBytes, false);
+    ini::FileRead file = ini::read_when_free(files_, path_, kMaxFileBytes, false);
     // The stamp from before the read goes with the snapshot: a change during
     // the read then shows at the next call.
     const bool keep = file.status == ReadStatus::ok && stamp && stamp->newest_time() < now - kSettleTime;
@@ -102,18 +102,49 @@ std::int32_t IniProfileStore::read_int(std::string_view section, std::string_vie
   return static_cast<std::int32_t>(ini::parse_profile_int(text));
 }
 
-bool IniProfileStore::replace_file(std::string_view bytes) {
+namespace {
+
+// Holds a writer lock for a scope, when it could be had.
+class HeldWriterLock {
+ public:
+  HeldWriterLock(ini::WriterLock& lock, const std::string& path) : lock_(lock), held_(lock.lock(path)) {}
+  HeldWriterLock(const HeldWriterLock&) = delete;
+  HeldWriterLock& operator=(const HeldWriterLock&) = delete;
+  ~HeldWriterLock() {
+    if (held_) lock_.unlock();
+  }
+  explicit operator bool() const { return held_; }
+
+ private:
+  ini::WriterLock& lock_;
+  const bool held_;
+};
+
+}  // namespace
+
+// With the other writers kept out: reads the file, hands it to `rewrite_bytes`,
+// and replaces the file with the bytes it returns, if any. A file that is
+// there but cannot be read is never rewritten, so nothing of it is lost.
+template <class Rewrite>
+bool IniProfileStore::rewrite(Rewrite&& rewrite_bytes) {
+  if (!writer_lock_) writer_lock_ = files_.make_writer_lock();
+  const HeldWriterLock held(*writer_lock_, path_);
+  if (!held) return false;
+  const ini::FileRead file = ini::read_when_free(files_, path_, kMaxFileBytes, true);
+  if (file.status != ReadStatus::ok && file.status != ReadStatus::missing) return false;
+  const std::optional<std::string> bytes = rewrite_bytes(file.bytes);
+  if (!bytes) return true;
   snapshot_.reset();
-  return files_.replace(path_, bytes);
+  return files_.replace(path_, *bytes);
 }
 
 template <class Edit>
 bool IniProfileStore::update(Edit&& edit) {
-  const ini::FileRead file = files_.read(path_, kMaxFileBytes, true);
-  if (file.status != ReadStatus::ok && file.status != ReadStatus::missing) return false;
-  ini::Document doc = ini::parse_file(file.bytes);
-  if (!edit(doc)) return true;
-  return replace_file(ini::serialise_file(doc));
+  return rewrite([&](const std::string& bytes) -> std::optional<std::string> {
+    ini::Document doc = ini::parse_file(bytes);
+    if (!edit(doc)) return std::nullopt;
+    return ini::serialise_file(doc);
+  });
 }
 
 bool IniProfileStore::write_text(std::string_view section, std::string_view key,
@@ -151,32 +182,32 @@ bool IniProfileStore::write_texts(std::span<const ProfileWrite> writes) {
   for (const ProfileWrite& w : writes) {
     if (!plain_write(w)) return ProfileStore::write_texts(writes);
   }
-  const ini::FileRead file = files_.read(path_, kMaxFileBytes, true);
-  if (file.status != ReadStatus::ok && file.status != ReadStatus::missing) return false;
-  ini::Document doc = ini::parse_file(file.bytes);
-  const Encoding e = doc.encoding;
+  return rewrite([&](const std::string& bytes) -> std::optional<std::string> {
+    ini::Document doc = ini::parse_file(bytes);
+    const Encoding e = doc.encoding;
 
-  // Made one at a time, each write would see the file as the last change left
-  // it. After the first change the document is therefore read back from its
-  // bytes; it is then in the form reading gives, which plain writes keep, so
-  // later writes can work on it directly.
-  std::optional<std::string> first_change;
-  bool changed_since = false;
-  for (const ProfileWrite& w : writes) {
-    const std::string_view s = ini::until_nul(w.section), k = ini::until_nul(w.key), v = ini::until_nul(w.value);
-    const bool changed = e == Encoding::ansi ? ini::set_value(doc, s, k, v)
-                                             : ini::set_value(doc, ini::ansi_to_text(s, e), ini::ansi_to_text(k, e),
-                                                              ini::ansi_to_text(v, e));
-    if (!changed) continue;
-    if (!first_change) {
-      first_change = ini::serialise_file(doc);
-      doc = ini::parse_file(*first_change);
-    } else {
-      changed_since = true;
+    // Made one at a time, each write would see the file as the last change
+    // left it. After the first change the document is therefore read back
+    // from its bytes; it is then in the form reading gives, which plain writes
+    // keep, so later writes can work on it directly.
+    std::optional<std::string> first_change;
+    bool changed_since = false;
+    for (const ProfileWrite& w : writes) {
+      const std::string_view s = ini::until_nul(w.section), k = ini::until_nul(w.key), v = ini::until_nul(w.value);
+      const bool changed = e == Encoding::ansi ? ini::set_value(doc, s, k, v)
+                                               : ini::set_value(doc, ini::ansi_to_text(s, e), ini::ansi_to_text(k, e),
+                                                                ini::ansi_to_text(v, e));
+      if (!changed) continue;
+      if (!first_change) {
+        first_change = ini::serialise_file(doc);
+        doc = ini::parse_file(*first_change);
+      } else {
+        changed_since = true;
+      }
     }
-  }
-  if (!first_change) return true;
-  return replace_file(changed_since ? ini::serialise_file(doc) : *first_change);
+    if (changed_since) return ini::serialise_file(doc);
+    return first_change;
+  });
 }
 
 bool IniProfileStore::delete_key(std::string_view section, std::string_view key) {

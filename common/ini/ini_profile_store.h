@@ -8,6 +8,16 @@
 // (its bytes, indexed) when the file's stamp shows that the file has not
 // changed since the snapshot was read; otherwise it reads the file.
 //
+// Other programs write the same file (the panel and the TV program share the
+// settings file):
+//  - a write holds the file layer's writer lock from its read of the file to
+//    the replace, so no other writer's change made meanwhile is undone; when
+//    the lock cannot be had within kWriterLockWaitMs the write is refused;
+//  - a replace is one step, so a read sees the file before or after it;
+//  - an open that finds the file busy (held or being replaced by another
+//    program) is tried again for a bounded time (wait_bounds.h); a file still
+//    busy then counts as one that cannot be opened (below).
+//
 // Why a read from the snapshot answers what reading the file would:
 //  - Every read first takes the clock t and then the stamp S of the file by
 //    name (size, last-write and change times, identity), and uses the
@@ -59,8 +69,9 @@
 //    trailing spaces;
 //  - files with a byte-order mark (UTF-8, UTF-16) are read and rewritten in
 //    their encoding; callers' text is code page 1252;
-//  - a file that cannot be opened (a folder, no access, a missing folder)
-//    reads as defaults, with the default's quotes kept, and refuses writes;
+//  - a file that cannot be opened (a folder, no access, a missing folder,
+//    held by another program for good) reads as defaults, with the default's
+//    quotes kept, and refuses writes, which leave it byte for byte;
 //  - a file longer than kMaxFileBytes is treated the same way: it is never
 //    rewritten, so nothing of it is lost;
 //  - write_texts makes a batch of plain writes in one update of the file;
@@ -108,13 +119,16 @@ class IniProfileStore final : public ProfileStore {
 
   template <class Use>
   decltype(auto) lookup(std::string_view section, std::string_view key, Use&& use);
+  template <class Rewrite>
+  bool rewrite(Rewrite&& rewrite_bytes);
   template <class Edit>
   bool update(Edit&& edit);
-  bool replace_file(std::string_view bytes);
 
   std::string path_;
   ini::FileLayer& files_;
   std::unique_ptr<Snapshot> snapshot_;
+  // Made at the first write.
+  std::unique_ptr<ini::WriterLock> writer_lock_;
 };
 
 }  // namespace zel

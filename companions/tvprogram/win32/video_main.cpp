@@ -74,6 +74,8 @@ struct TvWindow {
       : host(log_path), settings(settings_path), core(host, settings, options) {}
 
   Win32Host host;
+  // The panel's own store: its writes and the panel's hold the same writer
+  // lock, so neither program undoes a change of the other.
   zel::IniProfileStore settings;
   TvProgramCore core;
   HFONT font = nullptr;
