@@ -19,13 +19,11 @@ endfunction()
 # machine runs) and labels it `wine`.
 function(zel_wine_test name program)
   cmake_parse_arguments(ARG "" "TIMEOUT" "ARGS" ${ARGN})
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
   endif()
-  add_test(NAME ${name}
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ${program} ${ARG_ARGS})
-  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "${ZEL_WINE_TEST_ENVIRONMENT}")
+  zel_wine_script_test(${name} ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ARGS ${program} ${ARG_ARGS} ${timeout})
 endfunction()
 
 # zel_wine_script_test(<name> <script> [ARGS ...] [TIMEOUT s] [ENVIRONMENT ...])
