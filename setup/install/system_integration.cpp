@@ -20,6 +20,15 @@ constexpr std::string_view kDefaultProfileTarget = "ZEL.EXE";
 // Alt+F5: VK_F5 with HOTKEYF_ALT.
 constexpr std::uint16_t kShortcutHotKey = 0x0474;
 
+std::string quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
 void write_text_value(Registry& registry, RegRoot root, std::string_view path, std::string_view name,
                       std::string_view text) {
   if (registry.create_key(root, path)) registry.set_value(root, path, name, RegValue::text(text));
@@ -67,7 +76,7 @@ void start_companions(Processes& processes, const MachineFolders& folders, std::
   processes.win_exec(path_in(folders.system, kRemoteAgent), ShowCommand::kShow);
   // Quoted: unquoted, a program at "C:\Program.exe" would be started for
   // "C:\Program Files\...".
-  processes.win_exec("\"" + path_in(install_folder, kScheduler) + "\"", ShowCommand::kShow);
+  processes.win_exec(quoted(path_in(install_folder, kScheduler)), ShowCommand::kShow);
 }
 
 void write_decoder_aspect_ratios(Registry& registry) {
@@ -85,7 +94,7 @@ void apply_registry_table(Registry& registry, std::span<const RegEntry> table, s
       registry.set_value(row.root, row.key_path, row.value_name, RegValue::dword(row.number));
     } else if (row.text == kMyDir) {
       registry.set_value(row.root, row.key_path, row.value_name,
-                         RegValue::text("\"" + path_in(install_folder, kSchedulerRunName) + "\""));
+                         RegValue::text(quoted(path_in(install_folder, kSchedulerRunName))));
     } else {
       registry.set_value(row.root, row.key_path, row.value_name, RegValue::text(row.text));
     }

@@ -1,0 +1,56 @@
+#include "setup/platform/win32/win32_system.h"
+
+#include <mmsystem.h>
+#include <winver.h>
+
+#include <string>
+#include <vector>
+
+namespace zel::setup::win32 {
+namespace {
+
+template <class Get>
+std::string folder(Get&& get) {
+  char buffer[MAX_PATH] = "";
+  const UINT length = get(buffer, static_cast<UINT>(sizeof buffer));
+  return length > 0 && length < sizeof buffer ? std::string(buffer, length) : std::string();
+}
+
+}  // namespace
+
+std::uint32_t Win32Processes::win_exec(std::string_view command_line, ShowCommand show) {
+  return WinExec(std::string(command_line).c_str(), static_cast<UINT>(show));
+}
+
+Answer Win32MessageBoxes::show(const MessageBoxRequest& request) {
+  return static_cast<Answer>(MessageBoxA(owner_, request.text.c_str(), request.caption.c_str(), request.style));
+}
+
+std::uint32_t Win32SystemInfo::version() { return GetVersion(); }
+
+std::string Win32SystemInfo::windows_folder() {
+  return folder([](char* buffer, UINT size) { return GetWindowsDirectoryA(buffer, size); });
+}
+
+std::string Win32SystemInfo::system_folder() {
+  return folder([](char* buffer, UINT size) { return GetSystemDirectoryA(buffer, size); });
+}
+
+std::optional<FileLanguage> Win32SystemInfo::file_language(std::string_view path) {
+  const std::string file(path);
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(file.c_str(), &ignored);
+  if (size == 0) return std::nullopt;
+  std::vector<char> info(size);
+  if (!GetFileVersionInfoA(file.c_str(), 0, size, info.data())) return std::nullopt;
+  void* translation = nullptr;
+  UINT length = 0;
+  char entry[] = "\\VarFileInfo\\Translation";
+  if (!VerQueryValueA(info.data(), entry, &translation, &length) || length < sizeof(WORD)) return std::nullopt;
+  const WORD language = *static_cast<const WORD*>(translation);
+  return FileLanguage{static_cast<std::uint32_t>(language & 0xFFu), static_cast<std::uint32_t>(language >> 8)};
+}
+
+std::uint32_t Win32SystemInfo::milliseconds() { return timeGetTime(); }
+
+}  // namespace zel::setup::win32
