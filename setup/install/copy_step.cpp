@@ -1,13 +1,12 @@
 #include "setup/install/copy_step.h"
 
 #include <algorithm>
-#include <cctype>
-#include <memory>
 
 #include "setup/install/copy_failure.h"
 #include "setup/install/language_variant.h"
 #include "setup/install/product_names.h"
 #include "setup/install/skin_refresh.h"
+#include "setup/platform/names.h"
 
 namespace zel::setup {
 namespace {
@@ -18,12 +17,6 @@ constexpr std::string_view kSilentTarget = "zthidsvc.exe";
 constexpr std::string_view kDevCapFile = "DevCap.ini";
 constexpr std::string_view kDevCapSection = "Path";
 constexpr std::string_view kDevCapKey = "Path";
-
-bool same_name(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // interfaces. The bundle refers to them; a backend owns them and outlives it.
 #include "setup/platform/files.h"
 #include "setup/platform/message_boxes.h"
+#include "setup/platform/power.h"
 #include "setup/platform/processes.h"
 #include "setup/platform/profiles.h"
 #include "setup/platform/program_manager.h"
@@ -21,6 +22,7 @@ struct SetupPlatform {
   ShellLinks& shell_links;
   MessageBoxes& message_boxes;
   SystemInfo& system;
+  Power& power;
 };
 
 }  // namespace zel::setup

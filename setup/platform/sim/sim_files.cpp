@@ -1,22 +1,17 @@
 #include "setup/platform/sim/sim_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <vector>
 
+#include "setup/platform/names.h"
+
 namespace zel::setup::sim {
 namespace fs = std::filesystem;
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::optional<std::string> read_file(const std::string& host) {
   std::error_code ec;
@@ -86,13 +81,13 @@ std::string SimFiles::listing(std::string_view folder) const {
 }
 
 void SimFiles::script_install_results(std::string_view target_name, std::deque<FileInstallResult> results) {
-  scripted_[lower(target_name)] = std::move(results);
+  scripted_[lower_case(target_name)] = std::move(results);
 }
 
 void SimFiles::make_undeletable(std::string_view path) { undeletable_.insert(SimPaths::key(path).value()); }
 
 int SimFiles::install_attempts(std::string_view target_name) const {
-  const auto it = attempts_.find(lower(target_name));
+  const auto it = attempts_.find(lower_case(target_name));
   return it == attempts_.end() ? 0 : it->second;
 }
 
@@ -121,7 +116,7 @@ SimFiles::CopyOutcome SimFiles::copy(std::string_view from, std::string_view to)
 }
 
 FileInstallResult SimFiles::install_file(const FileInstall& request) {
-  const std::string name = lower(request.target_name);
+  const std::string name = lower_case(request.target_name);
   ++attempts_[name];
   if (auto it = scripted_.find(name); it != scripted_.end() && !it->second.empty()) {
     FileInstallResult result = it->second.front();

@@ -69,6 +69,18 @@ Answer SimMessageBoxes::show(const MessageBoxRequest& request) {
   return next.answer;
 }
 
+bool SimPower::reboot() {
+  const bool started = !needs_privilege || privileged_;
+  calls_.push_back(started ? "ExitWindowsEx(EWX_REBOOT) = 1" : "ExitWindowsEx(EWX_REBOOT) = 0");
+  return started;
+}
+
+bool SimPower::enable_shutdown_privilege() {
+  privileged_ = privilege_available;
+  calls_.push_back(privileged_ ? "enable SeShutdownPrivilege = 1" : "enable SeShutdownPrivilege = 0");
+  return privileged_;
+}
+
 void SimSystemInfo::set_file_language(std::string_view path, FileLanguage language) {
   languages_[SimPaths::key(path).value()] = language;
 }
@@ -106,7 +118,7 @@ SimMachine::~SimMachine() {
 }
 
 SetupPlatform SimMachine::platform() {
-  return {registry, files, *profiles_, processes, program_manager, shell_links, message_boxes, system};
+  return {registry, files, *profiles_, processes, program_manager, shell_links, message_boxes, system, power};
 }
 
 }  // namespace zel::setup::sim

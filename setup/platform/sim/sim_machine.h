@@ -114,6 +114,22 @@ class SimSystemInfo final : public SystemInfo {
   std::uint32_t clock_ = 0;
 };
 
+// Records "ExitWindowsEx(EWX_REBOOT)" and "enable SeShutdownPrivilege"
+// calls; a restart fails until the privilege is enabled when so set.
+class SimPower final : public Power {
+ public:
+  bool needs_privilege = false;
+  bool privilege_available = true;
+  const std::vector<std::string>& calls() const { return calls_; }
+
+  bool reboot() override;
+  bool enable_shutdown_privilege() override;
+
+ private:
+  bool privileged_ = false;
+  std::vector<std::string> calls_;
+};
+
 class SimProfiles final : public Profiles {
  public:
   SimProfiles(const SimPaths& paths, SimSystemInfo& system);
@@ -148,6 +164,7 @@ class SimMachine {
   SimProgramManager program_manager;
   SimShellLinks shell_links{files};
   SimMessageBoxes message_boxes;
+  SimPower power;
   SimProfiles& profiles() { return *profiles_; }
 
  private:

@@ -5,14 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "setup/platform/names.h"
+
 namespace zel::setup::sim {
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // The drive letter and the names of a full path; nothing for another form.
 // "." names are dropped and ".." goes up, as the platform resolves them.
@@ -54,7 +50,7 @@ std::optional<std::string> SimPaths::host_path(std::string_view windows_path) co
     }
     for (const auto& entry : std::filesystem::directory_iterator(host, ec)) {
       const std::string existing = entry.path().filename().string();
-      if (lower(existing) == lower(name)) {
+      if (lower_case(existing) == lower_case(name)) {
         found = existing;
         break;
       }
@@ -69,7 +65,7 @@ std::optional<std::string> SimPaths::key(std::string_view windows_path) {
   if (!parts) return std::nullopt;
   std::string key(1, parts->first);
   key += ':';
-  for (const std::string& name : parts->second) key += "\\" + lower(name);
+  for (const std::string& name : parts->second) key += "\\" + lower_case(name);
   return key;
 }
 

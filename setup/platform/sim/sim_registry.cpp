@@ -1,18 +1,13 @@
 #include "setup/platform/sim/sim_registry.h"
 
-#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <vector>
 
+#include "setup/platform/names.h"
+
 namespace zel::setup::sim {
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::vector<std::string> names_of(std::string_view path) {
   std::vector<std::string> names;
@@ -101,7 +96,7 @@ SimRegistry::Key* SimRegistry::find(RegRoot root, std::string_view path) const {
   if (it == roots_.end()) return nullptr;
   Key* key = it->second.get();
   for (const std::string& name : names_of(path)) {
-    const auto sub = key->subkeys.find(lower(name));
+    const auto sub = key->subkeys.find(lower_case(name));
     if (sub == key->subkeys.end()) return nullptr;
     key = sub->second.get();
   }
@@ -111,7 +106,7 @@ SimRegistry::Key* SimRegistry::find(RegRoot root, std::string_view path) const {
 SimRegistry::Key* SimRegistry::make(RegRoot root, std::string_view path) {
   Key* key = roots_.at(root).get();
   for (const std::string& name : names_of(path)) {
-    std::unique_ptr<Key>& sub = key->subkeys[lower(name)];
+    std::unique_ptr<Key>& sub = key->subkeys[lower_case(name)];
     if (!sub) {
       sub = std::make_unique<Key>();
       sub->name = name;
@@ -125,7 +120,7 @@ bool SimRegistry::writes_refused(RegRoot root, std::string_view path) const {
   const Key* key = roots_.at(root).get();
   if (key->refuses_writes) return true;
   for (const std::string& name : names_of(path)) {
-    const auto sub = key->subkeys.find(lower(name));
+    const auto sub = key->subkeys.find(lower_case(name));
     if (sub == key->subkeys.end()) return false;
     key = sub->second.get();
     if (key->refuses_writes) return true;
@@ -134,7 +129,7 @@ bool SimRegistry::writes_refused(RegRoot root, std::string_view path) const {
 }
 
 void SimRegistry::put(RegRoot root, std::string_view path, std::string_view name, const RegValue& value) {
-  make(root, path)->values[lower(name)] = {std::string(name), value};
+  make(root, path)->values[lower_case(name)] = {std::string(name), value};
 }
 
 void SimRegistry::put_key(RegRoot root, std::string_view path) { make(root, path); }
@@ -163,7 +158,7 @@ bool SimRegistry::open_key(RegRoot root, std::string_view path) { return find(ro
 bool SimRegistry::set_value(RegRoot root, std::string_view path, std::string_view name, const RegValue& value) {
   Key* key = find(root, path);
   if (!key || writes_refused(root, path)) return false;
-  key->values[lower(name)] = {std::string(name), value};
+  key->values[lower_case(name)] = {std::string(name), value};
   return true;
 }
 
@@ -171,7 +166,7 @@ std::optional<RegValue> SimRegistry::read_value(RegRoot root, std::string_view p
                                                 std::size_t buffer_size) {
   const Key* key = find(root, path);
   if (!key) return std::nullopt;
-  const auto it = key->values.find(lower(name));
+  const auto it = key->values.find(lower_case(name));
   if (it == key->values.end()) return std::nullopt;
   RegValue value = it->second.second;
   // The platform hands out a text with its terminating zero, which must fit
@@ -192,11 +187,11 @@ std::optional<std::string> SimRegistry::subkey_name(RegRoot root, std::string_vi
 bool SimRegistry::delete_key(RegRoot root, std::string_view path) {
   std::vector<std::string> names = names_of(path);
   if (names.empty()) return false;
-  const std::string last = lower(names.back());
+  const std::string last = lower_case(names.back());
   names.pop_back();
   Key* parent = roots_.at(root).get();
   for (const std::string& name : names) {
-    const auto sub = parent->subkeys.find(lower(name));
+    const auto sub = parent->subkeys.find(lower_case(name));
     if (sub == parent->subkeys.end()) return false;
     parent = sub->second.get();
   }
@@ -210,7 +205,7 @@ bool SimRegistry::delete_key(RegRoot root, std::string_view path) {
 
 bool SimRegistry::delete_value(RegRoot root, std::string_view path, std::string_view name) {
   Key* key = find(root, path);
-  return key && !writes_refused(root, path) && key->values.erase(lower(name)) != 0;
+  return key && !writes_refused(root, path) && key->values.erase(lower_case(name)) != 0;
 }
 
 bool SimRegistry::grant_everyone_full_access(RegRoot root, std::string_view path) {

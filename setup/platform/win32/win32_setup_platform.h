@@ -22,7 +22,7 @@ class Win32Profiles final : public Profiles {
 class Win32SetupPlatform {
  public:
   SetupPlatform platform() {
-    return {registry, files, profiles, processes, program_manager, shell_links, message_boxes, system};
+    return {registry, files, profiles, processes, program_manager, shell_links, message_boxes, system, power};
   }
 
   Win32Registry registry;
@@ -33,6 +33,7 @@ class Win32SetupPlatform {
   Win32ShellLinks shell_links;
   Win32MessageBoxes message_boxes;
   Win32SystemInfo system;
+  Win32Power power;
 };
 
 }  // namespace zel::setup::win32

@@ -26,6 +26,21 @@ Answer Win32MessageBoxes::show(const MessageBoxRequest& request) {
   return static_cast<Answer>(MessageBoxA(owner_, request.text.c_str(), request.caption.c_str(), request.style));
 }
 
+bool Win32Power::reboot() { return ExitWindowsEx(EWX_REBOOT, 0) != 0; }
+
+bool Win32Power::enable_shutdown_privilege() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
+  TOKEN_PRIVILEGES privileges{};
+  privileges.PrivilegeCount = 1;
+  privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+  const bool enabled = LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege", &privileges.Privileges[0].Luid) &&
+                       AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) &&
+                       GetLastError() == ERROR_SUCCESS;
+  CloseHandle(token);
+  return enabled;
+}
+
 std::uint32_t Win32SystemInfo::version() { return GetVersion(); }
 
 std::string Win32SystemInfo::windows_folder() {

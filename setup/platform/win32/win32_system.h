@@ -1,9 +1,10 @@
 #pragma once
-// WinExec, MessageBoxA and what Setup asks about the machine, each a direct
-// call of the platform.
+// WinExec, MessageBoxA, the restart and what Setup asks about the machine,
+// each a direct call of the platform.
 #include <windows.h>
 
 #include "setup/platform/message_boxes.h"
+#include "setup/platform/power.h"
 #include "setup/platform/processes.h"
 #include "setup/platform/system_info.h"
 
@@ -23,6 +24,12 @@ class Win32MessageBoxes final : public MessageBoxes {
 
  private:
   HWND owner_ = nullptr;
+};
+
+class Win32Power final : public Power {
+ public:
+  bool reboot() override;
+  bool enable_shutdown_privilege() override;
 };
 
 class Win32SystemInfo final : public SystemInfo {

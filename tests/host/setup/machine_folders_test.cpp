@@ -1,9 +1,14 @@
-// The NT layout flag from GetVersion, the folders of the folder codes, and
-// the language variants of the "VEDEDAR.EN_" source.
+// The NT layout flag from GetVersion, the folders of the folder codes, the
+// language variants of the "VEDEDAR.EN_" source, and the restart.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "setup/install/language_variant.h"
 #include "setup/install/machine_folders.h"
+#include "setup/install/restart.h"
+#include "setup/platform/sim/sim_machine.h"
 
 namespace zel::setup {
 namespace {
@@ -60,6 +65,27 @@ TEST(LanguageVariant, ByPrimaryAndSubLanguage) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(language_variant(c.language), c.source) << c.language.primary << "/" << c.language.sub_language;
+  }
+}
+
+TEST(Restart, TakesThePrivilegeOnlyWhenTheFirstAttemptFails) {
+  struct Case {
+    bool needs_privilege;
+    bool privilege_available;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {false, true, {"ExitWindowsEx(EWX_REBOOT) = 1"}},
+      {true, true,
+       {"ExitWindowsEx(EWX_REBOOT) = 0", "enable SeShutdownPrivilege = 1", "ExitWindowsEx(EWX_REBOOT) = 1"}},
+      {true, false, {"ExitWindowsEx(EWX_REBOOT) = 0", "enable SeShutdownPrivilege = 0"}},
+  };
+  for (const Case& c : cases) {
+    sim::SimPower power;
+    power.needs_privilege = c.needs_privilege;
+    power.privilege_available = c.privilege_available;
+    restart_computer(power);
+    EXPECT_EQ(power.calls(), c.calls);
   }
 }
 
