@@ -68,6 +68,17 @@ class FileSystem {
   // The length of the file opened read-only in binary mode (_open and
   // _filelength), or nothing when it cannot be opened.
   virtual std::optional<std::uint64_t> file_length(std::string_view path) = 0;
+  // The whole file read in binary mode, or nothing when it cannot be opened
+  // or read.
+  virtual std::optional<std::string> read_file(std::string_view path) = 0;
+  // Creates or truncates the file and writes all the bytes; false when it
+  // cannot be opened or not every byte was written.
+  virtual bool write_file(std::string_view path, std::string_view bytes) = 0;
+  // The run-time library's _mkdir (one folder; fails when it exists or its
+  // parent does not), _rmdir (only an empty folder) and _chdir.
+  virtual bool make_folder(std::string_view path) = 0;
+  virtual bool remove_folder(std::string_view path) = 0;
+  virtual bool change_directory(std::string_view path) = 0;
 };
 
 }  // namespace zel::setup

@@ -1,6 +1,7 @@
 #pragma once
-// What Setup asks about the machine: the system's version number, its
-// folders, the language of a file's version resource, and the time.
+// What Setup asks about the machine and its own process: the system's
+// version number, its folders, environment variables, the program's file, the
+// language of a file's version resource, the time, and the debugger output.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,13 @@ class SystemInfo {
   virtual std::optional<FileLanguage> file_language(std::string_view path) = 0;
   // timeGetTime: milliseconds on a clock that wraps at 2^32.
   virtual std::uint32_t milliseconds() = 0;
+  // ExpandEnvironmentStringsA: the text with each %NAME% of a defined
+  // variable replaced; undefined ones stay as written.
+  virtual std::string expand_environment(std::string_view text) = 0;
+  // GetModuleFileNameA of the running program.
+  virtual std::string module_file_name() = 0;
+  // OutputDebugStringA.
+  virtual void debug_output(std::string_view text) = 0;
 };
 
 }  // namespace zel::setup

@@ -13,7 +13,7 @@ namespace zel::setup::sim {
 namespace fs = std::filesystem;
 namespace {
 
-std::optional<std::string> read_file(const std::string& host) {
+std::optional<std::string> read_host_file(const std::string& host) {
   std::error_code ec;
   if (!fs::is_regular_file(host, ec)) return std::nullopt;
   std::ifstream in(host, std::ios::binary);
@@ -21,7 +21,7 @@ std::optional<std::string> read_file(const std::string& host) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool write_file(const std::string& host, std::string_view bytes) {
+bool write_host_file(const std::string& host, std::string_view bytes) {
   std::ofstream out(host, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out.flush());
@@ -36,10 +36,10 @@ std::string join(std::string_view folder, std::string_view name) {
 void SimFiles::put(std::string_view path, std::string_view bytes) {
   const std::string host = paths_.host_path(path).value();
   fs::create_directories(fs::path(host).parent_path());
-  write_file(host, bytes);
+  write_host_file(host, bytes);
 }
 
-void SimFiles::make_folder(std::string_view path) { fs::create_directories(paths_.host_path(path).value()); }
+void SimFiles::make_folders(std::string_view path) { fs::create_directories(paths_.host_path(path).value()); }
 
 bool SimFiles::exists(std::string_view path) const {
   const auto host = paths_.host_path(path);
@@ -49,7 +49,7 @@ bool SimFiles::exists(std::string_view path) const {
 
 std::string SimFiles::bytes(std::string_view path) const {
   const auto host = paths_.host_path(path);
-  const auto bytes = host ? read_file(*host) : std::nullopt;
+  const auto bytes = host ? read_host_file(*host) : std::nullopt;
   return bytes ? *bytes : "<missing>";
 }
 
@@ -98,7 +98,7 @@ bool SimFiles::read_only(std::string_view path) const {
 SimFiles::CopyOutcome SimFiles::copy(std::string_view from, std::string_view to) {
   const auto source_host = paths_.host_path(from);
   const auto target_host = paths_.host_path(to);
-  const auto source = source_host ? read_file(*source_host) : std::nullopt;
+  const auto source = source_host ? read_host_file(*source_host) : std::nullopt;
   if (!source) return CopyOutcome::kNoSource;
   std::error_code ec;
   if (!target_host || !fs::is_directory(fs::path(*target_host).parent_path(), ec) ||
@@ -109,7 +109,7 @@ SimFiles::CopyOutcome SimFiles::copy(std::string_view from, std::string_view to)
   const std::uint64_t replaced = fs::is_regular_file(*target_host, ec) ? fs::file_size(*target_host, ec) : 0;
   const std::uint64_t needed = source->size() > replaced ? source->size() - replaced : 0;
   if (free_space_ && needed > *free_space_) return CopyOutcome::kNoSpace;
-  if (!write_file(*target_host, *source)) return CopyOutcome::kNoFolder;
+  if (!write_host_file(*target_host, *source)) return CopyOutcome::kNoFolder;
   if (free_space_) *free_space_ -= needed;
   attributes_[SimPaths::key(to).value()] = attributes(from);
   return CopyOutcome::kDone;
@@ -154,6 +154,50 @@ bool SimFiles::set_attributes(std::string_view path, std::uint32_t attributes) {
   std::error_code ec;
   if (!key || !exists(path)) return false;
   attributes_[*key] = attributes;
+  return true;
+}
+
+std::optional<std::string> SimFiles::read_file(std::string_view path) {
+  const auto host = paths_.host_path(path);
+  return host ? read_host_file(*host) : std::nullopt;
+}
+
+bool SimFiles::write_file(std::string_view path, std::string_view bytes) {
+  const auto host = paths_.host_path(path);
+  std::error_code ec;
+  if (!host || !fs::is_directory(fs::path(*host).parent_path(), ec) || fs::is_directory(*host, ec) ||
+      (fs::exists(*host, ec) && read_only(path))) {
+    return false;
+  }
+  const std::uint64_t replaced = fs::is_regular_file(*host, ec) ? fs::file_size(*host, ec) : 0;
+  if (free_space_ && bytes.size() > replaced + *free_space_) {
+    // The disk takes what fits, as a write that runs out of space does.
+    write_host_file(*host, bytes.substr(0, static_cast<std::size_t>(replaced + *free_space_)));
+    *free_space_ = 0;
+    return false;
+  }
+  if (!write_host_file(*host, bytes)) return false;
+  if (free_space_) *free_space_ = *free_space_ + replaced - bytes.size();
+  return true;
+}
+
+bool SimFiles::make_folder(std::string_view path) {
+  const auto host = paths_.host_path(path);
+  std::error_code ec;
+  return host && fs::is_directory(fs::path(*host).parent_path(), ec) && fs::create_directory(*host, ec);
+}
+
+bool SimFiles::remove_folder(std::string_view path) {
+  const auto host = paths_.host_path(path);
+  std::error_code ec;
+  return host && fs::is_directory(*host, ec) && fs::is_empty(*host, ec) && fs::remove(*host, ec);
+}
+
+bool SimFiles::change_directory(std::string_view path) {
+  const auto host = paths_.host_path(path);
+  std::error_code ec;
+  if (!host || !fs::is_directory(*host, ec)) return false;
+  current_directory_ = std::string(path);
   return true;
 }
 

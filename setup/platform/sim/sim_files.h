@@ -26,9 +26,12 @@ class SimFiles final : public FileSystem {
  public:
   explicit SimFiles(const SimPaths& paths) : paths_(paths) {}
 
-  // Test set-up and inspection, by Windows path. put() makes missing folders.
+  // Test set-up and inspection, by Windows path. put() and make_folders()
+  // make missing folders.
   void put(std::string_view path, std::string_view bytes);
-  void make_folder(std::string_view path);
+  void make_folders(std::string_view path);
+  // The folder the last successful change_directory() went to.
+  const std::string& current_directory() const { return current_directory_; }
   bool exists(std::string_view path) const;
   // The file's bytes, or "<missing>".
   std::string bytes(std::string_view path) const;
@@ -52,6 +55,11 @@ class SimFiles final : public FileSystem {
   bool delete_file(std::string_view path) override;
   bool set_attributes(std::string_view path, std::uint32_t attributes) override;
   std::optional<std::uint64_t> file_length(std::string_view path) override;
+  std::optional<std::string> read_file(std::string_view path) override;
+  bool write_file(std::string_view path, std::string_view bytes) override;
+  bool make_folder(std::string_view path) override;
+  bool remove_folder(std::string_view path) override;
+  bool change_directory(std::string_view path) override;
 
  private:
   enum class CopyOutcome { kDone, kNoSource, kNoFolder, kReadOnlyTarget, kNoSpace };
@@ -64,6 +72,7 @@ class SimFiles final : public FileSystem {
   std::map<std::string, std::deque<FileInstallResult>> scripted_;  // by lower-case target name
   std::map<std::string, int> attempts_;
   std::set<std::string> undeletable_;
+  std::string current_directory_;
 };
 
 }  // namespace zel::setup::sim

@@ -1,10 +1,12 @@
 #include "setup/platform/sim/sim_machine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 #include "common/ini/ini_profile_store.h"
+#include "setup/platform/names.h"
 
 namespace zel::setup::sim {
 namespace {
@@ -81,6 +83,37 @@ bool SimPower::enable_shutdown_privilege() {
   return privileged_;
 }
 
+std::string SimSystemInfo::expand_environment(std::string_view text) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('%', at);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('%', open + 1);
+    if (close == std::string_view::npos) break;
+    out += text.substr(at, open - at);
+    const auto it = environment.find(lower_case(text.substr(open + 1, close - open - 1)));
+    if (it != environment.end()) {
+      out += it->second;
+      at = close + 1;
+    } else {
+      out += text.substr(open, close - open);
+      at = close;
+    }
+  }
+  out += text.substr(std::min(at, text.size()));
+  return out;
+}
+
+std::string SimStrings::load(std::uint32_t id) {
+  const auto it = table.find(id);
+  return it == table.end() ? std::string() : it->second;
+}
+
+bool SimDirectX::step(DirectXStep step) {
+  steps_run.push_back(step);
+  return step != failing_step;
+}
+
 void SimSystemInfo::set_file_language(std::string_view path, FileLanguage language) {
   languages_[SimPaths::key(path).value()] = language;
 }
@@ -106,7 +139,7 @@ std::unique_ptr<ProfileStore> SimProfiles::open_profile(std::string_view name) {
 
 SimMachine::SimMachine() : paths_(make_scratch_folder()) {
   for (const std::string& folder : {system.windows, system.system, system.windows + "\\INF"}) {
-    files.make_folder(folder);
+    files.make_folders(folder);
   }
   profiles_ = std::make_unique<SimProfiles>(paths_, system);
 }
@@ -118,7 +151,9 @@ SimMachine::~SimMachine() {
 }
 
 SetupPlatform SimMachine::platform() {
-  return {registry, files, *profiles_, processes, program_manager, shell_links, message_boxes, system, power};
+  return {registry,      files,         *profiles_, processes, program_manager,
+          shell_links,   message_boxes, system,     power,     strings,
+          directx};
 }
 
 }  // namespace zel::setup::sim

@@ -100,6 +100,11 @@ class SimSystemInfo final : public SystemInfo {
   std::uint32_t version_number = 0x0A280105u;
   std::string windows = "C:\\WINDOWS";
   std::string system = "C:\\WINDOWS\\system32";
+  std::string program = "D:\\DISK1\\SETUP.EXE";
+  // Environment variables by name ("ProgramFiles"), matched without case.
+  std::map<std::string, std::string> environment{{"programfiles", "C:\\Program Files"}};
+  // The debugger output, one entry a call.
+  std::vector<std::string> debug_lines;
 
   void set_file_language(std::string_view path, FileLanguage language);
 
@@ -108,6 +113,9 @@ class SimSystemInfo final : public SystemInfo {
   std::string system_folder() override { return system; }
   std::optional<FileLanguage> file_language(std::string_view path) override;
   std::uint32_t milliseconds() override { return clock_++; }
+  std::string expand_environment(std::string_view text) override;
+  std::string module_file_name() override { return program; }
+  void debug_output(std::string_view text) override { debug_lines.emplace_back(text); }
 
  private:
   std::map<std::string, FileLanguage> languages_;  // by SimPaths::key
@@ -128,6 +136,23 @@ class SimPower final : public Power {
  private:
   bool privileged_ = false;
   std::vector<std::string> calls_;
+};
+
+class SimStrings final : public ResourceStrings {
+ public:
+  std::map<std::uint32_t, std::string> table;
+  std::string load(std::uint32_t id) override;
+};
+
+// Every step succeeds unless one is set to fail; the steps run are recorded.
+class SimDirectX final : public DirectXComponents {
+ public:
+  std::optional<DirectXStep> failing_step;
+  std::vector<DirectXStep> steps_run;
+  int releases = 0;
+
+  bool step(DirectXStep step) override;
+  void release() override { ++releases; }
 };
 
 class SimProfiles final : public Profiles {
@@ -165,6 +190,8 @@ class SimMachine {
   SimShellLinks shell_links{files};
   SimMessageBoxes message_boxes;
   SimPower power;
+  SimStrings strings;
+  SimDirectX directx;
   SimProfiles& profiles() { return *profiles_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "setup/platform/win32/win32_files.h"
 
+#include <direct.h>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -41,5 +42,40 @@ std::optional<std::uint64_t> Win32Files::file_length(std::string_view path) {
   if (length < 0) return std::nullopt;
   return static_cast<std::uint64_t>(length);
 }
+
+std::optional<std::string> Win32Files::read_file(std::string_view path) {
+  HANDLE file = CreateFileA(std::string(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::optional<std::string> bytes;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart < (1LL << 31)) {
+    std::string buffer(static_cast<std::size_t>(size.QuadPart), '\0');
+    DWORD read = 0;
+    if (buffer.empty() || (ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) &&
+                           read == buffer.size())) {
+      bytes = std::move(buffer);
+    }
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+bool Win32Files::write_file(std::string_view path, std::string_view bytes) {
+  HANDLE file = CreateFileA(std::string(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool all = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                                               nullptr) &&
+                                     written == bytes.size());
+  return CloseHandle(file) && all;
+}
+
+bool Win32Files::make_folder(std::string_view path) { return _mkdir(std::string(path).c_str()) == 0; }
+
+bool Win32Files::remove_folder(std::string_view path) { return _rmdir(std::string(path).c_str()) == 0; }
+
+bool Win32Files::change_directory(std::string_view path) { return _chdir(std::string(path).c_str()) == 0; }
 
 }  // namespace zel::setup::win32

@@ -2,6 +2,7 @@
 // Setup's seam over the real Windows API, every part owned here.
 #include "panel/platform/win32/win32_profile_store.h"
 #include "setup/platform/setup_platform.h"
+#include "setup/platform/win32/win32_directx.h"
 #include "setup/platform/win32/win32_files.h"
 #include "setup/platform/win32/win32_program_manager.h"
 #include "setup/platform/win32/win32_registry.h"
@@ -22,7 +23,9 @@ class Win32Profiles final : public Profiles {
 class Win32SetupPlatform {
  public:
   SetupPlatform platform() {
-    return {registry, files, profiles, processes, program_manager, shell_links, message_boxes, system, power};
+    return {registry,      files,         profiles, processes, program_manager,
+            shell_links,   message_boxes, system,   power,     strings,
+            directx};
   }
 
   Win32Registry registry;
@@ -34,6 +37,8 @@ class Win32SetupPlatform {
   Win32MessageBoxes message_boxes;
   Win32SystemInfo system;
   Win32Power power;
+  Win32Strings strings;
+  Win32DirectX directx;
 };
 
 }  // namespace zel::setup::win32

@@ -68,4 +68,29 @@ std::optional<FileLanguage> Win32SystemInfo::file_language(std::string_view path
 
 std::uint32_t Win32SystemInfo::milliseconds() { return timeGetTime(); }
 
+std::string Win32SystemInfo::expand_environment(std::string_view text) {
+  const std::string source(text);
+  const DWORD needed = ExpandEnvironmentStringsA(source.c_str(), nullptr, 0);
+  if (needed == 0) return source;
+  std::string expanded(needed, '\0');
+  const DWORD written = ExpandEnvironmentStringsA(source.c_str(), expanded.data(), needed);
+  if (written == 0 || written > needed) return source;
+  expanded.resize(written - 1);
+  return expanded;
+}
+
+std::string Win32SystemInfo::module_file_name() {
+  char path[MAX_PATH] = "";
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return length < MAX_PATH ? std::string(path, length) : std::string();
+}
+
+void Win32SystemInfo::debug_output(std::string_view text) { OutputDebugStringA(std::string(text).c_str()); }
+
+std::string Win32Strings::load(std::uint32_t id) {
+  char text[1024] = "";
+  const int length = LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof text);
+  return std::string(text, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
 }  // namespace zel::setup::win32

@@ -6,6 +6,7 @@
 #include "setup/platform/message_boxes.h"
 #include "setup/platform/power.h"
 #include "setup/platform/processes.h"
+#include "setup/platform/resource_strings.h"
 #include "setup/platform/system_info.h"
 
 namespace zel::setup::win32 {
@@ -39,6 +40,14 @@ class Win32SystemInfo final : public SystemInfo {
   std::string system_folder() override;
   std::optional<FileLanguage> file_language(std::string_view path) override;
   std::uint32_t milliseconds() override;
+  std::string expand_environment(std::string_view text) override;
+  std::string module_file_name() override;
+  void debug_output(std::string_view text) override;
+};
+
+class Win32Strings final : public ResourceStrings {
+ public:
+  std::string load(std::uint32_t id) override;
 };
 
 }  // namespace zel::setup::win32

@@ -12,7 +12,7 @@ SetupFixture::SetupFixture() {
       machine.files.put(std::string(kSource) + std::string(folder) + "\\" + std::string(name),
                         "new " + std::string(name));
     }
-    machine.files.make_folder(std::string(kInstall) + std::string(folder));
+    machine.files.make_folders(std::string(kInstall) + std::string(folder));
   }
 }
 

@@ -23,7 +23,7 @@ class Integration : public ::testing::Test {
  protected:
   Integration() {
     f.machine.registry.put(RegRoot::kCurrentUser, keys::kShellFolders, "Desktop", RegValue::text(kDesktop));
-    f.machine.files.make_folder(kDesktop);
+    f.machine.files.make_folders(kDesktop);
   }
 
   void install() {

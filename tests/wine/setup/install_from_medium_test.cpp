@@ -105,8 +105,9 @@ class InstallFromMedium : public ::testing::Test {
 
   SetupPlatform platform() {
     SetupPlatform p = machine_.platform();
-    return {p.registry, p.files,          p.profiles, p.processes, p.program_manager,
-            p.shell_links, boxes_, p.system, p.power};
+    return {p.registry,    p.files, p.profiles, p.processes, p.program_manager,
+            p.shell_links, boxes_,  p.system,   p.power,     p.strings,
+            p.directx};
   }
 
   Win32SetupPlatform machine_;

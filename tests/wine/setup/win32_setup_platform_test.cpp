@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "setup/install/directx_check.h"
 #include "setup/install/machine_folders.h"
 #include "setup/platform/win32/win32_setup_platform.h"
 
@@ -191,9 +192,42 @@ TEST(Win32SetupPlatform, FoldersVersionAndProfiles) {
   EXPECT_NE(file_bytes(devcap).find("Path=C:\\Tessaro"), std::string::npos);
   DeleteFileA(devcap.c_str());
 
+  EXPECT_NE(machine.system.expand_environment("%ProgramFiles%"), "%ProgramFiles%");
+  EXPECT_EQ(machine.system.expand_environment("%ZelNoSuchVariable%\\x"), "%ZelNoSuchVariable%\\x");
+  const std::string program = machine.system.module_file_name();
+  EXPECT_EQ(program.substr(program.rfind('\\') + 1), "wine_setup_platform_test.exe");
+
   const std::uint32_t before = machine.system.milliseconds();
   Sleep(30);
   EXPECT_GE(machine.system.milliseconds() - before, 20u);
+}
+
+TEST(Win32Files, WholeFilesAndFolders) {
+  Win32Files files;
+  ScratchFolder scratch("zel-seam-folders");
+  const std::string folder = scratch.file("new");
+  EXPECT_TRUE(files.make_folder(folder));
+  EXPECT_FALSE(files.make_folder(folder)) << "exists already";
+  EXPECT_FALSE(files.make_folder(scratch.file("a\\b"))) << "parent missing";
+  const std::string bytes(700'000, 'U');
+  ASSERT_TRUE(files.write_file(folder + "\\uninstal.exe", bytes));
+  EXPECT_EQ(files.read_file(folder + "\\uninstal.exe"), bytes);
+  EXPECT_EQ(files.read_file(folder + "\\none.exe"), std::nullopt);
+  EXPECT_FALSE(files.remove_folder(folder)) << "not empty";
+  EXPECT_TRUE(files.change_directory(folder));
+  EXPECT_TRUE(files.change_directory(scratch.path()));
+  EXPECT_FALSE(files.change_directory(scratch.file("none")));
+  ASSERT_TRUE(files.delete_file(folder + "\\uninstal.exe"));
+  EXPECT_TRUE(files.remove_folder(folder));
+}
+
+// What a fresh prefix offers: every DirectX component the probe asks for,
+// and no BDATuner class, as a PC without DirectX 9.
+TEST(Win32DirectX, ProbeAndDirectX9CheckInAFreshPrefix) {
+  Win32SetupPlatform machine;
+  EXPECT_EQ(probe_directx(machine.directx, machine.system), kDirectXComplete);
+  EXPECT_EQ(probe_directx(machine.directx, machine.system), kDirectXComplete) << "a second probe after release";
+  EXPECT_FALSE(directx9_present(machine.registry));
 }
 
 }  // namespace
