@@ -20,23 +20,22 @@ constexpr std::string_view kDevCapKey = "Path";
 
 }  // namespace
 
-CopyStep::CopyStep(SetupPlatform& platform, CopyView& view, MachineFolders folders, std::string source_folder,
+CopyStep::CopyStep(SetupPlatform& platform, MachineFolders folders, std::string source_folder,
                    std::string install_folder, std::span<const FileEntry> table)
     : platform_(platform),
-      view_(view),
       folders_(std::move(folders)),
       source_folder_(std::move(source_folder)),
       install_folder_(std::move(install_folder)) {
   for (const FileEntry& entry : table) rows_.push_back({entry, std::string(entry.source_name)});
 }
 
-CopyEnd CopyStep::run() {
+CopyEnd CopyStep::run(CopyView& view) {
   const std::uint32_t started = platform_.system.milliseconds();
   const FileLanguage language = user_exe_language(platform_.system, folders_);
   bool aborted = false;
   for (Row& row : rows_) {
     if (row.entry.group_item == kDoNotCopy) continue;
-    if (copy_row(row, language) == RowEnd::kAbort || cancel_requested_) {
+    if (copy_row(row, language, view) == RowEnd::kAbort || cancel_requested_) {
       aborted = true;
       break;
     }
@@ -47,7 +46,7 @@ CopyEnd CopyStep::run() {
   return aborted ? CopyEnd::kCancelled : CopyEnd::kCompleted;
 }
 
-CopyStep::RowEnd CopyStep::copy_row(Row& row, FileLanguage language) {
+CopyStep::RowEnd CopyStep::copy_row(Row& row, FileLanguage language, CopyView& view) {
   const std::string target_folder = copy_folder(row.entry.folder, folders_, install_folder_);
   if (row.entry.folder == FolderCode::kInstall) {
     stored_install_folder_ = install_folder_;
@@ -56,10 +55,10 @@ CopyStep::RowEnd CopyStep::copy_row(Row& row, FileLanguage language) {
   const bool variant = row.source_name == kVariantSource;
   if (variant) row.source_name = language_variant(language);
 
-  view_.show_from(view_.from_label() + " " + source_folder_ + "\\" +
+  view.show_from(view.from_label() + " " + source_folder_ + "\\" +
                   (row.entry.show_source_name ? row.source_name : std::string()));
   const std::string target_path = path_in(target_folder, row.entry.target_name);
-  view_.show_to(view_.to_label() + " " + target_path);
+  view.show_to(view.to_label() + " " + target_path);
   const std::uint64_t size = platform_.files.file_length(path_in(source_folder_, row.source_name)).value_or(0);
 
   for (;;) {
@@ -78,8 +77,8 @@ CopyStep::RowEnd CopyStep::copy_row(Row& row, FileLanguage language) {
     if (answer != Answer::kRetry) break;
   }
   count(size);
-  view_.show_percent(percent_);
-  view_.dispatch_pending();
+  view.show_percent(percent_);
+  view.dispatch_pending();
   return RowEnd::kDone;
 }
 

@@ -3,9 +3,9 @@
 // install call, progress against a fixed total, failures answered by the
 // user with Abort, Retry or Ignore, then the skin refresh.
 //
-// The controller of the copy dialog: the dialog hands it its view (labels,
-// bar, message pump) and calls run() from its timer, and request_cancel()
-// from its Cancel button. Cancel stops the copy after the file being copied,
+// The controller of the copy dialog: the dialog calls run() with its view
+// (labels, bar, message pump) from its timer, and request_cancel() from its
+// Cancel button. Cancel stops the copy after the file being copied,
 // as Abort does: the skins are refreshed and the step ends with kCancelled.
 //
 // Per row, in order: rows whose group item is "DO NOT COPY" are skipped; a
@@ -52,10 +52,11 @@ enum class CopyEnd { kCompleted, kCancelled };
 
 class CopyStep {
  public:
-  CopyStep(SetupPlatform& platform, CopyView& view, MachineFolders folders, std::string source_folder,
-           std::string install_folder, std::span<const FileEntry> table);
+  CopyStep(SetupPlatform& platform, MachineFolders folders, std::string source_folder, std::string install_folder,
+           std::span<const FileEntry> table);
 
-  CopyEnd run();
+  // Once: the rows are changed as they are copied.
+  CopyEnd run(CopyView& view);
   void request_cancel() { cancel_requested_ = true; }
 
   std::uint64_t copied_bytes() const { return copied_bytes_; }
@@ -71,12 +72,11 @@ class CopyStep {
   };
   enum class RowEnd { kDone, kAbort };
 
-  RowEnd copy_row(Row& row, FileLanguage language);
+  RowEnd copy_row(Row& row, FileLanguage language, CopyView& view);
   FileInstallResult install(const Row& row, const std::string& target_folder);
   void count(std::uint64_t bytes);
 
   SetupPlatform& platform_;
-  CopyView& view_;
   MachineFolders folders_;
   std::string source_folder_;
   std::string install_folder_;

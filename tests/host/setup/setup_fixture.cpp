@@ -32,9 +32,9 @@ void SetupFixture::put_source(std::string_view source_name, std::size_t size) {
 MachineFolders SetupFixture::folders() { return read_machine_folders(machine.system); }
 
 CopyEnd SetupFixture::copy(std::span<const FileEntry> table) {
-  CopyStep step(platform, view, folders(), std::string(kSource), std::string(kInstall), table);
+  CopyStep step(platform, folders(), std::string(kSource), std::string(kInstall), table);
   running = &step;
-  const CopyEnd end = step.run();
+  const CopyEnd end = step.run(view);
   running = nullptr;
   copied = step.copied_bytes();
   return end;

@@ -120,8 +120,8 @@ TEST_F(InstallFromMedium, CopiesExpandedProductsAndIntegrates) {
   const MachineFolders folders = read_machine_folders(setup.system);
   QuietCopyView view;
   clean_up_old_driver(setup.registry, setup.files, folders);
-  CopyStep copy(setup, view, folders, medium_folder(), kInstall, kInstallFiles);
-  ASSERT_EQ(copy.run(), CopyEnd::kCompleted);
+  CopyStep copy(setup, folders, medium_folder(), kInstall, kInstallFiles);
+  ASSERT_EQ(copy.run(view), CopyEnd::kCompleted);
 
   // Until Setup.exe is built, the medium lacks SETUP.EXE and only its rows fail.
   const bool have_setup = exists(medium_folder() + "\\SETUP.EXE");
