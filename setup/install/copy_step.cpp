@@ -32,21 +32,23 @@ CopyStep::CopyStep(SetupPlatform& platform, MachineFolders folders, std::string 
 CopyEnd CopyStep::run(CopyView& view) {
   const std::uint32_t started = platform_.system.milliseconds();
   const FileLanguage language = user_exe_language(platform_.system, folders_);
+  const Labels labels{view.from_label(), view.to_label()};
   bool aborted = false;
   for (Row& row : rows_) {
     if (row.entry.group_item == kDoNotCopy) continue;
-    if (copy_row(row, language, view) == RowEnd::kAbort || cancel_requested_) {
+    if (copy_row(row, language, labels, view) == RowEnd::kAbort || cancel_requested_) {
       aborted = true;
       break;
     }
   }
   refresh_skins(platform_.files, source_folder_, install_folder_);
+  // A short wait, so nothing is gained by handing the thread back.
   while (platform_.system.milliseconds() - started < kCopyMinimumMilliseconds) {
   }
   return aborted ? CopyEnd::kCancelled : CopyEnd::kCompleted;
 }
 
-CopyStep::RowEnd CopyStep::copy_row(Row& row, FileLanguage language, CopyView& view) {
+CopyStep::RowEnd CopyStep::copy_row(Row& row, FileLanguage language, const Labels& labels, CopyView& view) {
   const std::string target_folder = copy_folder(row.entry.folder, folders_, install_folder_);
   if (row.entry.folder == FolderCode::kInstall) {
     stored_install_folder_ = install_folder_;
@@ -55,10 +57,10 @@ CopyStep::RowEnd CopyStep::copy_row(Row& row, FileLanguage language, CopyView& v
   const bool variant = row.source_name == kVariantSource;
   if (variant) row.source_name = language_variant(language);
 
-  view.show_from(view.from_label() + " " + source_folder_ + "\\" +
-                  (row.entry.show_source_name ? row.source_name : std::string()));
+  view.show_from(labels.from + " " + source_folder_ + "\\" +
+                 (row.entry.show_source_name ? row.source_name : std::string()));
   const std::string target_path = path_in(target_folder, row.entry.target_name);
-  view.show_to(view.to_label() + " " + target_path);
+  view.show_to(labels.to + " " + target_path);
   const std::uint64_t size = platform_.files.file_length(path_in(source_folder_, row.source_name)).value_or(0);
 
   for (;;) {

@@ -71,8 +71,13 @@ class CopyStep {
     std::string source_name;
   };
   enum class RowEnd { kDone, kAbort };
+  // The label texts as the template gives them, read once.
+  struct Labels {
+    std::string from;
+    std::string to;
+  };
 
-  RowEnd copy_row(Row& row, FileLanguage language, CopyView& view);
+  RowEnd copy_row(Row& row, FileLanguage language, const Labels& labels, CopyView& view);
   FileInstallResult install(const Row& row, const std::string& target_folder);
   void count(std::uint64_t bytes);
 

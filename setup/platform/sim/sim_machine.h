@@ -6,7 +6,9 @@
 // Each part records what reaches it for tests to compare: the files and
 // win.ini on the disk, the registry (SimRegistry::dump), the programs started
 // ("WinExec(...)" lines), the program manager's conversation, the shortcuts
-// saved and the message boxes shown. Message boxes answer from a script; one
+// saved, the message boxes shown, the restart calls, the DirectX probe's
+// steps and the debugger output. The string table holds what a test puts in
+// it; the program runs as D:\DISK1\SETUP.EXE unless set. Message boxes answer from a script; one
 // the script does not expect throws std::logic_error, so a test fails loudly.
 // The clock moves 1 ms each time it is read.
 #include <cstdint>
