@@ -101,6 +101,12 @@ class InstallFromMedium : public ::testing::Test {
     if (HWND group_window = FindWindowA(nullptr, "Tessaro")) PostMessageA(group_window, WM_CLOSE, 0, 0);
     update_program_group(machine_.program_manager, GroupMode::kDelete, kInstallFiles, kInstall);
     WriteProfileStringA("AP", "222APDirectory", saved_ap_.empty() ? nullptr : saved_ap_.c_str());
+    // A prefix shared with later tests starts nothing of this install at its
+    // next boot.
+    for (const char* value : {"ZTRemote", "RecSche"}) {
+      machine_.registry.delete_value(RegRoot::kLocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                                     value);
+    }
   }
 
   SetupPlatform platform() {

@@ -113,6 +113,13 @@ TEST(Win32Files, VersionAwareInstallResults) {
             vif::kCannotReadSource);
   EXPECT_NE(files.install_file({"seam_fixture.txt", "x.txt", source, target.file("missing")}).bits & vif::kCannotCreate,
             0u);
+  // A target another program holds open without sharing.
+  HANDLE held = CreateFileA(target.file("packed.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_NE(files.install_file({"seam_fixture.txt", "packed.txt", source, target.path()}).bits &
+                vif::kSharingViolation,
+            0u);
+  CloseHandle(held);
   ASSERT_TRUE(files.set_attributes(target.file("plain.txt"), file_attribute::kReadOnly));
   EXPECT_NE(files.install_file({"seam_fixture.txt", "plain.txt", source, target.path()}).bits &
                 vif::kWriteProtected,
