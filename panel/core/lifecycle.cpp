@@ -4,7 +4,6 @@
 
 #include "panel/core/panel_app.h"
 #include "panel/core/skin_keys.h"
-#include "panel/core/timer_table.h"
 #include "panel/tuning/settings_keys.h"
 #include "panel/tuning/settings_seeding.h"
 
@@ -25,7 +24,7 @@ constexpr PowerFeature kPowerOrder[] = {PowerFeature::kPowerOff, PowerFeature::k
 constexpr int kClosedWing = 1;
 constexpr int kPanelBottomMargin = 40;
 
-std::uint32_t period_of(std::uint32_t id) { return timer_row(id)->period_ms; }
+std::uint32_t period_of(std::uint32_t id) { return panel_timer(id)->period_ms; }
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <iterator>
 
-#include "panel/core/command_gates.h"
 #include "panel/core/skin_keys.h"
 #include "panel/tuning/settings_keys.h"
 
@@ -13,65 +12,6 @@ namespace zel::core {
 using platform::Message;
 using platform::WindowId;
 namespace wm = platform::wm;
-
-namespace {
-
-// How each command reaches the TV window.
-struct TvRoute {
-  CommandId first;
-  CommandId last;
-  std::uint8_t deliveries;
-};
-
-constexpr std::uint8_t kSend = static_cast<std::uint8_t>(TvDelivery::kSend);
-constexpr std::uint8_t kPost = static_cast<std::uint8_t>(TvDelivery::kPost);
-constexpr std::uint8_t kPostKept = static_cast<std::uint8_t>(TvDelivery::kPostKept);
-
-constexpr TvRoute kTvRoutes[] = {
-    {tv::kSelectAvIn, tv::kSelectSVideo, kSend},
-    {tv::kSelectFmRadio, tv::kSelectFmRadio, kSend},
-    {tv::kAskFm, tv::kAskFm, kSend},
-    {tv::kTuneChannel, tv::kTuneChannel, kPost},
-    {tv::kTuneFrequency, tv::kTuneFrequencyEntry, kPost},
-    {tv::kDigitsSoFar, tv::kDigitsSoFar, kPost},
-    {tv::kTuneFm, tv::kTuneFm, kPost | kSend},  // Send from the channel list and for FM down
-    {tv::kChannelRemoved, tv::kChannelAdded, kPost},
-    {tv::kCableScan, tv::kAirScan, kPost},
-    {tv::kFmScan, tv::kFmScan, kPost},
-    {tv::kFullScan, tv::kFullScan, kPost},
-    {tv::kVolume, tv::kVolume, kSend | kPostKept},  // Send from the volume commands, kept from the bar
-    {tv::kMuteOn, tv::kMuteOff, kPostKept},
-    {tv::kAdjustBrightness, tv::kAdjustSaturation, kPostKept},
-    {tv::kSetBrightness, tv::kSetHue, kPostKept},
-    {tv::kBass, tv::kBalance, kPostKept},
-    {tv::kAudioMode, tv::kAudioMode, kSend},
-    {tv::kAskAudioModes, tv::kAskAudioModes, kSend},
-    {tv::kBassChanged, tv::kTrebleChanged, kPost},
-    {tv::kChipAudio, tv::kChipAudio, kPost},
-    {tv::kRecordToggle, tv::kRecordToggle, kSend},
-    {tv::kCapture, tv::kCapture, kPost},
-    {tv::kSnapshot, tv::kSnapshot, kPost},
-    {tv::kTimeShiftStart, tv::kTimeShiftStart, kPost},
-    {tv::kTimeShiftStop, tv::kTimeShiftStop, kPost},
-    {tv::kRereadSettings, tv::kRereadSettings, kSend},
-    {tv::kPreviewStart, tv::kPreviewStart, kPost},
-    {tv::kPanelMinimizing, tv::kPanelMinimizing, kPostKept},
-    {tv::kSkinChanged, tv::kSkinChanged, kPost},
-    {tv::kCountryStep1, tv::kCountryStep1, kSend},
-    {tv::kCountryStep2, tv::kCountryStep2, kSend},
-    {tv::kCountryStep3, tv::kCountryStep3, kSend},
-    {tv::kFineTune, tv::kStoreFineTune, kSend},
-    {tv::kVideoStandard, tv::kVideoStandard, kPost},
-};
-
-}  // namespace
-
-std::uint8_t tv_deliveries(CommandId command) {
-  for (const TvRoute& r : kTvRoutes) {
-    if (command >= r.first && command <= r.last) return r.deliveries;
-  }
-  return 0;
-}
 
 // The panel window's command table. Commands listed with on_other_command are
 // the panel's own but handled in other areas (through PanelHooks); numbers

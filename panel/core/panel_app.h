@@ -35,17 +35,6 @@ struct PanelPaths {
   std::string settings_file;      // install directory + "\" + [AP] ZelSettingIniFile
 };
 
-// How a command reaches the TV window.
-enum class TvDelivery : std::uint8_t {
-  kSend = 1,      // look the window up, SendMessage
-  kPost = 2,      // look the window up, PostMessage
-  kPostKept = 4,  // PostMessage to the kept handle, no lookup
-};
-
-// The deliveries the protocol allows for a TV command (bits of TvDelivery);
-// 0 for a number that is no TV command.
-std::uint8_t tv_deliveries(CommandId command);
-
 class PanelApp final : public platform::WindowHandler {
  public:
   PanelApp(const platform::Platform& platform, PanelHooks& hooks);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "panel/core/timer_table.h"
 #include "panel/skin/layout_reader.h"
 #include "panel/skin/panel_looks.h"
 #include "panel/tuning/settings_keys.h"
@@ -308,7 +307,7 @@ void SkinHooks::cycle_skin() {
 
   paint_panel();
   platform_.timers.set_timer(panel, core::timer::kClock,
-                             core::timer_row(core::timer::kClock)->period_ms);
+                             core::panel_timer(core::timer::kClock)->period_ms);
   refresh_readouts();
   context_.post_to_tv(core::tv::kSkinChanged, 0);
 }
