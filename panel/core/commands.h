@@ -45,6 +45,9 @@ namespace resources {
 inline constexpr int kPanelIcon = 107;
 inline constexpr int kArrowCursor = 132;
 inline constexpr int kAccelerators = 109;
+// The About dialog and its version line.
+inline constexpr int kAboutDialog = 103;
+inline constexpr int kAboutVersionText = 1177;
 }  // namespace resources
 
 // The entries of accelerator table 109: character keys (not virtual keys)
@@ -120,7 +123,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(CapturedList2, 32777, NO, kNone) \
   X(CapturedList3, 32778, NO, kNone) \
   X(CapturedList4, 32779, NO, kNone) \
-  X(About, 40002, NO, kPlanned) \
+  X(About, 40002, NO, kOwned) \
   X(VolumeDown, 40005, TS|RE, kPlanned) \
   X(VolumeUp, 40006, TS|RE, kPlanned) \
   X(ChannelDown, 40007, NO, kPlanned) \

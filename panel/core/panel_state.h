@@ -70,6 +70,29 @@ struct PanelState {
   int countryCount = 0;         // the tuner-data library's country count
   std::int32_t recordPageValues[2] = {0, 0};  // 46203, 46204
 
+  // The panel window's wing state (1 closed, 2 down, 3 side, 4 all), as the
+  // last bitmap load put it.
+  int wingState = 1;
+
+  // The mouse over the buttons: the button under it at the last move (255
+  // for none) and whether that button is enabled.
+  int hoverButton = 255;
+  bool overButton = false;
+
+  // Digit entry: the digits typed so far and their value.
+  int digitCount = 0;
+  int digitValue = 0;
+
+  // The adjust modes of the Up and Down buttons.
+  bool pictureAdjust = false;
+  bool soundAdjust = false;
+
+  // The time-shift knob's position on its bar.
+  std::int32_t timeShiftKnob = 0;
+
+  // The shutdown sequence has run: no further command is handled.
+  bool shutDown = false;
+
   // Local time at which time shift started (answered to the media player).
   int timeShiftStartHour = 0;
   int timeShiftStartMinute = 0;

@@ -61,9 +61,11 @@ namespace wm {
 inline constexpr std::uint32_t kNull = 0;
 inline constexpr std::uint32_t kCreate = 1;
 inline constexpr std::uint32_t kDestroy = 2;
+inline constexpr std::uint32_t kSize = 5;
 inline constexpr std::uint32_t kPaint = 15;
 inline constexpr std::uint32_t kClose = 16;
 inline constexpr std::uint32_t kQuit = 18;
+inline constexpr std::uint32_t kEraseBackground = 20;
 inline constexpr std::uint32_t kNotify = 78;
 inline constexpr std::uint32_t kKeyDown = 256;
 inline constexpr std::uint32_t kCommand = 273;

@@ -13,27 +13,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "panel/core/roles/display.h"
 #include "panel/platform/local_clock.h"
 #include "panel/skin/panel_canvas.h"
 #include "panel/skin/readout_math.h"
 
 namespace zel::skin {
 
-// show_plate kinds.
-namespace plate {
-inline constexpr int kTv = 1;
-inline constexpr int kFm = 2;
-inline constexpr int kVideo = 3;
-}  // namespace plate
-
-// show_source_lamp sources.
-namespace lamp {
-inline constexpr int kAir = 1;
-inline constexpr int kCable = 2;
-inline constexpr int kAvIn = 3;
-inline constexpr int kSVideo = 4;
-inline constexpr int kFm = 5;
-}  // namespace lamp
+// show_plate kinds and show_source_lamp sources, as the Display role numbers them.
+namespace plate = core::plate;
+namespace lamp = core::lamp;
 
 // Three digits, units first; each to the window, then the Normal surface.
 void show_channel_number(const PanelCanvas& canvas, std::int32_t channel);

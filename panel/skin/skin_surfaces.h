@@ -69,8 +69,6 @@ class SkinSurfaces {
   void to_surface(SurfaceRole from, const platform::Rect& source, SurfaceRole to,
                   platform::Point at);
 
-  platform::Surfaces& seam() { return surfaces_; }
-
  private:
   struct Slot {
     platform::SurfaceId id;

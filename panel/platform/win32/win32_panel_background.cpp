@@ -1,10 +1,10 @@
-#include "panel/app/win32_zel_hooks.h"
+#include "panel/platform/win32/win32_panel_background.h"
 
 #include <windows.h>
 
 #include "panel/platform/win32/win32_window_system.h"
 
-namespace zel::app {
+namespace zel::platform::win32 {
 namespace {
 
 constexpr COLORREF kFace = RGB(44, 48, 56);
@@ -19,7 +19,7 @@ void fill(HDC dc, const RECT& rect, COLORREF colour) {
 
 // The face with a one-pixel frame, light at the top and left, dark at the
 // bottom and right, outside `covered` (client coordinates from 0, 0).
-void paint_plain_face(HWND window, HDC dc, platform::Size covered) {
+void paint_plain_face(HWND window, HDC dc, Size covered) {
   RECT client;
   GetClientRect(window, &client);
   if (covered.width >= client.right && covered.height >= client.bottom) return;
@@ -35,23 +35,18 @@ void paint_plain_face(HWND window, HDC dc, platform::Size covered) {
 
 }  // namespace
 
-std::optional<std::intptr_t> Win32ZelHooks::other_message(const platform::Message& message) {
-  if (message.id == WM_SIZE) {
-    // The system repaints only the part a larger window gains, but the plain
-    // face's frame moves with the edges: repaint it all. Where the skin's
-    // picture covers the window, the erase draws nothing.
-    if (const HWND window = platform::win32::to_hwnd(panel_window_id()))
-      InvalidateRect(window, nullptr, TRUE);
-    return ZelHooks::other_message(message);
-  }
-  if (message.id == WM_ERASEBKGND) {
-    const auto dc = reinterpret_cast<HDC>(message.wparam);
-    const HWND window = WindowFromDC(dc);
-    if (window == nullptr) return std::nullopt;
-    paint_plain_face(window, dc, surfaces().size(skin::SurfaceRole::kNormal));
-    return 1;
-  }
-  return ZelHooks::other_message(message);
+std::optional<std::intptr_t> erase_panel_background(const Message& message, Size covered) {
+  const auto dc = reinterpret_cast<HDC>(message.wparam);
+  const HWND window = WindowFromDC(dc);
+  if (window == nullptr) return std::nullopt;
+  paint_plain_face(window, dc, covered);
+  return 1;
 }
 
-}  // namespace zel::app
+void repaint_whole_window(WindowId window) {
+  // The system repaints only the part a larger window gains. Where the
+  // skin's picture covers the window, the erase draws nothing.
+  if (const HWND hwnd = to_hwnd(window)) InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+}  // namespace zel::platform::win32
