@@ -5,7 +5,7 @@
 // state at process start.
 #include <cstdint>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::core {
 

@@ -6,8 +6,8 @@
 // the callers make them.
 #include <cstdint>
 
+#include "common/value_types.h"
 #include "panel/core/commands.h"
-#include "panel/platform/types.h"
 
 namespace zel::core {
 
