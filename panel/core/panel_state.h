@@ -32,6 +32,8 @@ inline constexpr int kAvIn = 4;
 inline constexpr int kSVideo = 5;
 }  // namespace source
 
+inline constexpr std::int32_t kInitialTimeShiftScale = 100;
+
 struct PanelState {
   platform::WindowId panelWindow;
   platform::WindowId tvWindow;  // the last lookup of the TV window
@@ -87,8 +89,10 @@ struct PanelState {
   bool pictureAdjust = false;
   bool soundAdjust = false;
 
-  // The time-shift knob's position on its bar.
+  // The time-shift bar: the knob's position (a window x) and the scale in
+  // six-second units, which the mouse mapping of the bar divides by as well.
   std::int32_t timeShiftKnob = 0;
+  std::int32_t timeShiftScale = kInitialTimeShiftScale;
 
   // The shutdown sequence has run: no further command is handled.
   bool shutDown = false;
