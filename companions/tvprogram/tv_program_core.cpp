@@ -62,7 +62,7 @@ void TvProgramCore::start(int show_flag) {
                                                    : static_cast<Source>(keys::crossbar::kInputSource.fallback);
   state_.source = source;
   state_.band = source == Source::kAirTv ? Source::kAirTv : Source::kCableTv;
-  tune_band_channel();
+  tune_band_channel(true);
   read_fm_frequency();
   log("start show=" + number(show_flag) + " source=" + number(static_cast<std::int32_t>(source)) +
       " channel=" + number(state_.channel) + " fm=" + number(state_.fm_frequency));
@@ -129,17 +129,17 @@ void TvProgramCore::select_source(Source source) {
   state_.source = source;
   if (is_tuner(source)) {
     state_.band = source;
-    tune_band_channel();
+    tune_band_channel(false);
   } else if (source == Source::kFmRadio) {
     read_fm_frequency();
   }
   host_.tuning_changed();
 }
 
-// The panel keeps each band's channel in its own key and copies it into
-// TVChannel only after the switch command, so the band's key is the one that
-// is current when a switch arrives.
-void TvProgramCore::tune_band_channel() {
+// At start the channel is TVChannel, which the panel writes before it starts
+// the program. On a switch it is the band's key: the panel copies that into
+// TVChannel only after the switch command.
+void TvProgramCore::tune_band_channel(bool at_start) {
   if (full_scan_in_use()) {
     tune_channel(keys::read(settings_, keys::freq_list::kChannelNow));
     return;
@@ -148,7 +148,7 @@ void TvProgramCore::tune_band_channel() {
       state_.band == Source::kAirTv ? keys::tv_tuner::kTvChannelAir : keys::tv_tuner::kTvChannelCable;
   const std::int32_t last_sent = settings_.read_int(keys::tv_tuner::kTvChannel.section,
                                                     keys::tv_tuner::kTvChannel.name, key.fallback);
-  tune_channel(settings_.read_int(key.section, key.name, last_sent));
+  tune_channel(at_start ? last_sent : settings_.read_int(key.section, key.name, last_sent));
 }
 
 void TvProgramCore::tune_channel(std::int32_t value) {

@@ -101,7 +101,7 @@ class TvProgramCore {
 
  private:
   void select_source(Source source);
-  void tune_band_channel();
+  void tune_band_channel(bool at_start);
   void tune_channel(std::int32_t value);
   void read_fm_frequency();
   bool full_scan_in_use();

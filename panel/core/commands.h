@@ -1,8 +1,13 @@
 #pragma once
 // Every number on the panel's wire in one place: the panel's own commands and
 // the commands it accepts from other programs, the commands it gives the TV
-// window, the media player and the schedule program, the timer ids, and the
+// window, the media player and the schedule program, the timers, and the
 // window classes and titles it looks for.
+//
+// The panel's commands, the TV window's commands and the timers are each one
+// table (an X-macro list); the constants, the name table for logs, the
+// command gates, the TV routes and the timer periods and owners all come from
+// those tables, so nothing restates them.
 //
 // A command is a WM_COMMAND whose wparam low word is the number and whose
 // lparam a signed 32-bit argument. Some numbers mean one thing to the panel and
@@ -10,6 +15,7 @@
 // namespace.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace zel::core {
@@ -39,6 +45,9 @@ namespace resources {
 inline constexpr int kPanelIcon = 107;
 inline constexpr int kArrowCursor = 132;
 inline constexpr int kAccelerators = 109;
+// The About dialog and its version line.
+inline constexpr int kAboutDialog = 103;
+inline constexpr int kAboutVersionText = 1177;
 }  // namespace resources
 
 // The entries of accelerator table 109: character keys (not virtual keys)
@@ -50,150 +59,251 @@ struct Accelerator {
 };
 inline constexpr Accelerator kAcceleratorTable[] = {{'/', true, 40002}, {'?', true, 40002}};
 
-// Commands the panel window handles: its own and those other programs send.
-namespace cmd {
-// From other programs.
-inline constexpr CommandId kClosePanel = 105;           // another program: end the panel
-inline constexpr CommandId kScanEnded = 40111;          // an automatic scan ended
-inline constexpr CommandId kTunedReport = 40110;        // low word: channel, or FM frequency
-inline constexpr CommandId kRequestDone = 40113;        // the busy request is complete
-inline constexpr CommandId kRecordingState = 40114;     // low word 1 or 0
-inline constexpr CommandId kPreviewEnded = 40115;
-inline constexpr CommandId kScheduleClosed = 40116;
-inline constexpr CommandId kFileSize = 40201;
-inline constexpr CommandId kCaptureTime = 40311;        // milliseconds
-inline constexpr CommandId kSnapshotDone = 40314;
-inline constexpr CommandId kTimeShiftSeconds = 40315;
-inline constexpr CommandId kFullScreenReport = 40326;   // 1 or 0
-inline constexpr CommandId kScheduleQuestion = 42222;
-inline constexpr CommandId kScheduleRecording = 42223;  // 1 or 0
-inline constexpr CommandId kScheduleChannel = 42224;
-inline constexpr CommandId kAudioModes = 42225;         // bit set
-inline constexpr CommandId kFmAnswer = 42227;           // 1 or 0
-inline constexpr CommandId kReselectSource = 42228;
-inline constexpr CommandId kPlayerTimeQuestion = 46101;
-inline constexpr CommandId kAudioDialogDone = 46102;
-inline constexpr CommandId kVideoStandardDone = 46103;
-inline constexpr CommandId kRecordPageValueA = 46203;
-inline constexpr CommandId kRecordPageValueB = 46204;
-inline constexpr CommandId kLineVolume = 51222;
+// The command gates: which panel commands may run during time shift and
+// during a recording. Applied to every WM_COMMAND of the panel window before
+// its owner, from whatever sender; a command they stop is dropped without
+// effect (even 40113, so a recording keeps `busy` as it was).
+//  1. during time shift only the commands marked kInTimeShift pass;
+//  2. outside time shift the commands marked kOnlyInTimeShift are dropped;
+//  3. during a recording only the commands marked kInRecording pass.
+namespace gate {
+inline constexpr std::uint8_t kInTimeShift = 1;
+inline constexpr std::uint8_t kOnlyInTimeShift = 2;
+inline constexpr std::uint8_t kInRecording = 4;
+}  // namespace gate
 
-// The panel's own.
-inline constexpr CommandId kShowHide = 32771;
-inline constexpr CommandId kClose = 32772;
-inline constexpr CommandId kCapturedListFirst = 32775;  // 32775..32779: captured-file list, never shown
-inline constexpr CommandId kCapturedListLast = 32779;
-inline constexpr CommandId kAbout = 40002;
-inline constexpr CommandId kVolumeDown = 40005;
-inline constexpr CommandId kVolumeUp = 40006;
-inline constexpr CommandId kChannelDown = 40007;
-inline constexpr CommandId kChannelUp = 40008;
-inline constexpr CommandId kMinimize = 40009;
-inline constexpr CommandId kSourceAvIn = 40010;
-inline constexpr CommandId kSourceSVideo = 40011;
-inline constexpr CommandId kSourceAirTv = 40012;
-inline constexpr CommandId kAddChannel = 40014;
-inline constexpr CommandId kRemoveChannel = 40015;
-inline constexpr CommandId kRecord = 40016;
-inline constexpr CommandId kPlay = 40017;
-inline constexpr CommandId kStandby = 40018;
-inline constexpr CommandId kToEnd = 40029;
-inline constexpr CommandId kToStart = 40030;
-inline constexpr CommandId kPause = 40031;
-inline constexpr CommandId kStop = 40032;
-inline constexpr CommandId kSourceCableTv = 40034;
-inline constexpr CommandId kMute = 40037;
-inline constexpr CommandId kTimeShift = 40038;
-inline constexpr CommandId kSourceFmRadio = 40039;
-inline constexpr CommandId kSnapshot = 40040;
-inline constexpr CommandId kSchedule = 40041;
-inline constexpr CommandId kPreview = 40042;
-inline constexpr CommandId kSettings = 40043;
-inline constexpr CommandId kAutoScan = 40044;
-inline constexpr CommandId kNextSkin = 40045;
-inline constexpr CommandId kDigit0 = 40100;             // 40100..40109: digits 0 to 9
-inline constexpr CommandId kDigit9 = 40109;
-inline constexpr CommandId kRecall = 40112;
-inline constexpr CommandId kOpenList = 40117;           // the open-list button: no handler
-inline constexpr CommandId kCapturedFileFirst = 40118;  // 40118..40121: captured-file list
-inline constexpr CommandId kCapturedFileLast = 40121;
-inline constexpr CommandId kTeletext = 40122;
-inline constexpr CommandId kAudioSettings = 40123;
-inline constexpr CommandId kCapturedFileA = 40124;
-inline constexpr CommandId kCapturedFileB = 40125;
-inline constexpr CommandId kTimeShiftMarker = 40301;
-inline constexpr CommandId kCaptureEnded = 40312;
-inline constexpr CommandId kChannelListWing = 40316;
-inline constexpr CommandId kAirCableSwitch = 40318;
-inline constexpr CommandId kNextSource = 40319;
-inline constexpr CommandId kSoundAdjust = 40320;
-inline constexpr CommandId kPictureAdjust = 40321;
-inline constexpr CommandId kAudioModeKey = 40322;
-inline constexpr CommandId kUp = 40323;
-inline constexpr CommandId kDown = 40324;
-inline constexpr CommandId kFullScreen = 40325;
-inline constexpr CommandId kCapturedFileC = 40327;
-inline constexpr CommandId kOpenTv = 44000;
-inline constexpr CommandId kWebSite = 44001;
-inline constexpr CommandId kRefillChannelList = 44002;
+// Who handles a panel command.
+enum class Handling : std::uint8_t {
+  kNone,     // nobody: the default window procedure gets it
+  kOwned,    // a feature of the panel; the program checks at start that one registered
+  kPlanned,  // a feature still to come; until it exists, the default window procedure
+};
+
+namespace command_table {
+inline constexpr std::uint8_t NO = 0;
+inline constexpr std::uint8_t TS = gate::kInTimeShift;
+inline constexpr std::uint8_t OT = gate::kOnlyInTimeShift;
+inline constexpr std::uint8_t RE = gate::kInRecording;
+inline constexpr Handling kNone = Handling::kNone;
+inline constexpr Handling kOwned = Handling::kOwned;
+inline constexpr Handling kPlanned = Handling::kPlanned;
+}  // namespace command_table
+
+// The panel window's commands: its own and those other programs send.
+// X(name, number, gates, handling)
+#define ZEL_PANEL_COMMANDS(X) \
+  /* another program: end the panel */ X(ClosePanel, 105, NO, kOwned) \
+  /* an automatic scan ended */ X(ScanEnded, 40111, NO, kOwned) \
+  /* low word: channel, or FM frequency */ X(TunedReport, 40110, NO, kOwned) \
+  /* the busy request is complete */ X(RequestDone, 40113, TS, kOwned) \
+  /* low word 1 or 0 */ X(RecordingState, 40114, RE, kOwned) \
+  X(PreviewEnded, 40115, NO, kOwned) \
+  X(ScheduleClosed, 40116, NO, kOwned) \
+  X(FileSize, 40201, RE, kOwned) \
+  /* milliseconds */ X(CaptureTime, 40311, RE, kOwned) \
+  X(SnapshotDone, 40314, RE, kOwned) \
+  X(TimeShiftSeconds, 40315, TS, kOwned) \
+  /* 1 or 0 */ X(FullScreenReport, 40326, NO, kOwned) \
+  X(ScheduleQuestion, 42222, NO, kOwned) \
+  /* 1 or 0 */ X(ScheduleRecording, 42223, NO, kOwned) \
+  X(ScheduleChannel, 42224, NO, kOwned) \
+  /* bit set */ X(AudioModes, 42225, NO, kOwned) \
+  /* 1 or 0 */ X(FmAnswer, 42227, NO, kOwned) \
+  X(ReselectSource, 42228, NO, kOwned) \
+  X(PlayerTimeQuestion, 46101, TS, kOwned) \
+  X(AudioDialogDone, 46102, NO, kOwned) \
+  X(VideoStandardDone, 46103, NO, kOwned) \
+  X(RecordPageValueA, 46203, NO, kOwned) \
+  X(RecordPageValueB, 46204, NO, kOwned) \
+  X(LineVolume, 51222, NO, kOwned) \
+  X(ShowHide, 32771, NO, kPlanned) \
+  X(Close, 32772, NO, kOwned) \
+  /* captured-file list, never shown */ X(CapturedList0, 32775, NO, kNone) \
+  X(CapturedList1, 32776, NO, kNone) \
+  X(CapturedList2, 32777, NO, kNone) \
+  X(CapturedList3, 32778, NO, kNone) \
+  X(CapturedList4, 32779, NO, kNone) \
+  X(About, 40002, NO, kOwned) \
+  X(VolumeDown, 40005, TS|RE, kPlanned) \
+  X(VolumeUp, 40006, TS|RE, kPlanned) \
+  X(ChannelDown, 40007, NO, kPlanned) \
+  X(ChannelUp, 40008, NO, kPlanned) \
+  X(Minimize, 40009, NO, kPlanned) \
+  X(SourceAvIn, 40010, NO, kOwned) \
+  X(SourceSVideo, 40011, NO, kOwned) \
+  X(SourceAirTv, 40012, NO, kOwned) \
+  X(AddChannel, 40014, NO, kPlanned) \
+  X(RemoveChannel, 40015, NO, kPlanned) \
+  X(Record, 40016, RE, kPlanned) \
+  X(Play, 40017, TS|OT, kPlanned) \
+  X(Standby, 40018, NO, kOwned) \
+  X(ToEnd, 40029, TS|OT, kPlanned) \
+  X(ToStart, 40030, TS|OT, kPlanned) \
+  X(Pause, 40031, TS|OT, kPlanned) \
+  X(Stop, 40032, TS|OT, kPlanned) \
+  X(SourceCableTv, 40034, NO, kOwned) \
+  X(Mute, 40037, NO, kPlanned) \
+  X(TimeShift, 40038, TS, kPlanned) \
+  X(SourceFmRadio, 40039, NO, kOwned) \
+  X(Snapshot, 40040, NO, kPlanned) \
+  X(Schedule, 40041, NO, kPlanned) \
+  X(Preview, 40042, NO, kPlanned) \
+  X(Settings, 40043, NO, kPlanned) \
+  X(AutoScan, 40044, NO, kPlanned) \
+  X(NextSkin, 40045, NO, kOwned) \
+  X(Digit0, 40100, NO, kPlanned) \
+  X(Digit1, 40101, NO, kPlanned) \
+  X(Digit2, 40102, NO, kPlanned) \
+  X(Digit3, 40103, NO, kPlanned) \
+  X(Digit4, 40104, NO, kPlanned) \
+  X(Digit5, 40105, NO, kPlanned) \
+  X(Digit6, 40106, NO, kPlanned) \
+  X(Digit7, 40107, NO, kPlanned) \
+  X(Digit8, 40108, NO, kPlanned) \
+  X(Digit9, 40109, NO, kPlanned) \
+  X(Recall, 40112, NO, kPlanned) \
+  /* the open-list button */ X(OpenList, 40117, NO, kNone) \
+  /* captured-file list */ X(CapturedFile0, 40118, NO, kNone) \
+  X(CapturedFile1, 40119, NO, kNone) \
+  X(CapturedFile2, 40120, NO, kNone) \
+  X(CapturedFile3, 40121, NO, kNone) \
+  X(Teletext, 40122, NO, kPlanned) \
+  X(AudioSettings, 40123, NO, kPlanned) \
+  X(CapturedFileA, 40124, RE, kNone) \
+  X(CapturedFileB, 40125, NO, kNone) \
+  X(TimeShiftMarker, 40301, TS|OT, kOwned) \
+  X(CaptureEnded, 40312, RE, kOwned) \
+  X(ChannelListWing, 40316, NO, kOwned) \
+  X(AirCableSwitch, 40318, NO, kOwned) \
+  X(NextSource, 40319, NO, kOwned) \
+  X(SoundAdjust, 40320, NO, kPlanned) \
+  X(PictureAdjust, 40321, NO, kPlanned) \
+  X(AudioModeKey, 40322, NO, kPlanned) \
+  X(Up, 40323, TS|RE, kPlanned) \
+  X(Down, 40324, TS|RE, kPlanned) \
+  X(FullScreen, 40325, TS|RE, kPlanned) \
+  X(CapturedFileC, 40327, NO, kNone) \
+  X(OpenTv, 44000, NO, kPlanned) \
+  X(WebSite, 44001, NO, kPlanned) \
+  X(RefillChannelList, 44002, NO, kPlanned)
+
+namespace cmd {
+#define ZEL_PANEL_COMMAND_CONSTANT(name, number, gates, handling) \
+  inline constexpr CommandId k##name = number;
+ZEL_PANEL_COMMANDS(ZEL_PANEL_COMMAND_CONSTANT)
+#undef ZEL_PANEL_COMMAND_CONSTANT
+inline constexpr CommandId kCapturedListFirst = kCapturedList0;
+inline constexpr CommandId kCapturedListLast = kCapturedList4;
+inline constexpr CommandId kCapturedFileFirst = kCapturedFile0;
+inline constexpr CommandId kCapturedFileLast = kCapturedFile3;
 }  // namespace cmd
 
-// Commands to the TV window ("Zentavio Hovra" / "Tv").
+struct PanelCommand {
+  CommandId number;
+  std::string_view name;
+  std::uint8_t gates;  // bits of gate::
+  Handling handling;
+};
+
+namespace command_table {
+inline constexpr PanelCommand kPanelRows[] = {
+#define ZEL_PANEL_COMMAND_ROW(name, number, gates, handling) {number, #name, gates, handling},
+    ZEL_PANEL_COMMANDS(ZEL_PANEL_COMMAND_ROW)
+#undef ZEL_PANEL_COMMAND_ROW
+};
+}  // namespace command_table
+inline constexpr std::span<const PanelCommand> kPanelCommands = command_table::kPanelRows;
+
+// How a command reaches the TV window.
+enum class TvDelivery : std::uint8_t {
+  kSend = 1,      // look the window up, SendMessage
+  kPost = 2,      // look the window up, PostMessage
+  kPostKept = 4,  // PostMessage to the kept handle, no lookup
+};
+
+namespace command_table {
+inline constexpr std::uint8_t S = static_cast<std::uint8_t>(TvDelivery::kSend);
+inline constexpr std::uint8_t P = static_cast<std::uint8_t>(TvDelivery::kPost);
+inline constexpr std::uint8_t K = static_cast<std::uint8_t>(TvDelivery::kPostKept);
+}  // namespace command_table
+
+// Commands to the TV window ("Zentavio Hovra" / "Tv") and the ways the
+// protocol gives each: S Send, P Post, K Post to the kept handle; 0 never
+// given. X(name, number, deliveries)
+#define ZEL_TV_COMMANDS(X) \
+  X(SelectAvIn, 2001, S) \
+  X(SelectAirTv, 2002, S) \
+  X(SelectCableTv, 2003, S) \
+  X(SelectSVideo, 2004, S) \
+  /* 1 start, 0 stop */ X(CableScan, 2005, P) \
+  X(AirScan, 2006, P) \
+  X(Capture, 2008, P) \
+  X(DigitsSoFar, 2009, P) \
+  X(Volume, 2010, S|K) \
+  X(MuteOn, 2011, K) \
+  X(MuteOff, 2012, K) \
+  X(AdjustBrightness, 2013, K) \
+  X(AdjustContrast, 2014, K) \
+  X(AdjustHue, 2015, K) \
+  X(AdjustSaturation, 2016, K) \
+  /* 100 kHz units */ X(TuneFm, 2017, P|S) \
+  X(CountryStep2, 2020, S) \
+  X(PreviewStart, 2021, P) \
+  X(ChannelRemoved, 2022, P) \
+  X(ChannelAdded, 2023, P) \
+  X(RereadSettings, 3000, S) \
+  X(Snapshot, 3001, P) \
+  X(TimeShiftStart, 3005, P) \
+  X(TimeShiftStop, 3007, P) \
+  /* captured-file list, never used */ X(PlayCapturedFile, 3010, NO) \
+  X(StopCapturedFile, 3011, NO) \
+  X(BassChanged, 4006, P) \
+  X(TrebleChanged, 4007, P) \
+  X(RecordToggle, 4101, S) \
+  X(CountryStep1, 7788, S) \
+  X(CountryStep3, 7790, S) \
+  X(TuneChannel, 8000, P) \
+  X(FineTune, 8001, S) \
+  X(StoreFineTune, 8002, S) \
+  X(ChipAudio, 40002, P) \
+  X(SetBrightness, 40200, K) \
+  X(SetContrast, 40201, K) \
+  X(SetSaturation, 40202, K) \
+  X(SetHue, 40203, K) \
+  X(SelectFmRadio, 40206, S) \
+  X(Bass, 40210, K) \
+  X(Treble, 40211, K) \
+  X(Balance, 40212, K) \
+  X(PanelMinimizing, 40214, K) \
+  X(AskAudioModes, 42226, S) \
+  X(AskFm, 42227, S) \
+  X(AudioMode, 45000, S) \
+  X(FmScan, 45001, P) \
+  X(VideoStandard, 45790, P) \
+  X(FullScan, 45791, P) \
+  /* 10 kHz units */ X(TuneFrequency, 55555, P) \
+  X(TuneFrequencyEntry, 55556, P) \
+  X(SkinChanged, 55557, P)
+
 namespace tv {
-inline constexpr CommandId kSelectAvIn = 2001;
-inline constexpr CommandId kSelectAirTv = 2002;
-inline constexpr CommandId kSelectCableTv = 2003;
-inline constexpr CommandId kSelectSVideo = 2004;
-inline constexpr CommandId kCableScan = 2005;           // 1 start, 0 stop
-inline constexpr CommandId kAirScan = 2006;
-inline constexpr CommandId kCapture = 2008;
-inline constexpr CommandId kDigitsSoFar = 2009;
-inline constexpr CommandId kVolume = 2010;
-inline constexpr CommandId kMuteOn = 2011;
-inline constexpr CommandId kMuteOff = 2012;
-inline constexpr CommandId kAdjustBrightness = 2013;
-inline constexpr CommandId kAdjustContrast = 2014;
-inline constexpr CommandId kAdjustHue = 2015;
-inline constexpr CommandId kAdjustSaturation = 2016;
-inline constexpr CommandId kTuneFm = 2017;              // 100 kHz units
-inline constexpr CommandId kCountryStep2 = 2020;
-inline constexpr CommandId kPreviewStart = 2021;
-inline constexpr CommandId kChannelRemoved = 2022;
-inline constexpr CommandId kChannelAdded = 2023;
-inline constexpr CommandId kRereadSettings = 3000;
-inline constexpr CommandId kSnapshot = 3001;
-inline constexpr CommandId kTimeShiftStart = 3005;
-inline constexpr CommandId kTimeShiftStop = 3007;
-inline constexpr CommandId kPlayCapturedFile = 3010;    // captured-file list, never used
-inline constexpr CommandId kStopCapturedFile = 3011;
-inline constexpr CommandId kBassChanged = 4006;
-inline constexpr CommandId kTrebleChanged = 4007;
-inline constexpr CommandId kRecordToggle = 4101;
-inline constexpr CommandId kCountryStep1 = 7788;
-inline constexpr CommandId kCountryStep3 = 7790;
-inline constexpr CommandId kTuneChannel = 8000;
-inline constexpr CommandId kFineTune = 8001;
-inline constexpr CommandId kStoreFineTune = 8002;
-inline constexpr CommandId kChipAudio = 40002;
-inline constexpr CommandId kSetBrightness = 40200;
-inline constexpr CommandId kSetContrast = 40201;
-inline constexpr CommandId kSetSaturation = 40202;
-inline constexpr CommandId kSetHue = 40203;
-inline constexpr CommandId kSelectFmRadio = 40206;
-inline constexpr CommandId kBass = 40210;
-inline constexpr CommandId kTreble = 40211;
-inline constexpr CommandId kBalance = 40212;
-inline constexpr CommandId kPanelMinimizing = 40214;
-inline constexpr CommandId kAskAudioModes = 42226;
-inline constexpr CommandId kAskFm = 42227;
-inline constexpr CommandId kAudioMode = 45000;
-inline constexpr CommandId kFmScan = 45001;
-inline constexpr CommandId kVideoStandard = 45790;
-inline constexpr CommandId kFullScan = 45791;
-inline constexpr CommandId kTuneFrequency = 55555;      // 10 kHz units
-inline constexpr CommandId kTuneFrequencyEntry = 55556;
-inline constexpr CommandId kSkinChanged = 55557;
+#define ZEL_TV_COMMAND_CONSTANT(name, number, deliveries) inline constexpr CommandId k##name = number;
+ZEL_TV_COMMANDS(ZEL_TV_COMMAND_CONSTANT)
+#undef ZEL_TV_COMMAND_CONSTANT
 }  // namespace tv
+
+struct TvCommand {
+  CommandId number;
+  std::uint8_t deliveries;  // bits of TvDelivery
+};
+
+namespace command_table {
+inline constexpr TvCommand kTvRows[] = {
+#define ZEL_TV_COMMAND_ROW(name, number, deliveries) {number, deliveries},
+    ZEL_TV_COMMANDS(ZEL_TV_COMMAND_ROW)
+#undef ZEL_TV_COMMAND_ROW
+};
+}  // namespace command_table
+inline constexpr std::span<const TvCommand> kTvCommands = command_table::kTvRows;
 
 // Commands to the media player window, sent only when it exists.
 namespace player {
@@ -216,42 +326,69 @@ inline constexpr std::uint32_t kMayRecord = 40040;         // Send, wparam 0 or 
 inline constexpr std::uint32_t kFmAvailable = 40042;       // Send, wparam fmAvailable
 }  // namespace schedule
 
-// Commands to the panel's own dialogs.
-namespace dialog {
+// Commands to the panel's own dialogs and pages.
+namespace to_dialog {
 inline constexpr CommandId kRefillTvPage = 1095;
 inline constexpr CommandId kFullScanFrequency = 47000;
 inline constexpr CommandId kFullScanFound = 47001;
 inline constexpr CommandId kFullScanClosed = 47002;
-}  // namespace dialog
+}  // namespace to_dialog
 
-// Timer ids of the panel window; their periods are in timer_table.h.
+// The panel window's timers: id, the period it is started with, and the
+// feature that owns its ticks. Periods that change while a timer runs (117
+// restarts with 150 ms; 127's first tick comes after 50, 1000 or 1 ms) are set
+// by their owner. X(name, id, period_ms, owner)
+#define ZEL_PANEL_TIMERS(X) \
+  X(Clock, 40313, 333, "life cycle") \
+  X(ButtonRepeat, 117, 600, "buttons") \
+  X(DigitTimeout, 118, 2000, "digit entry") \
+  X(ChannelStepDown, 120, 1, "channels") \
+  X(ChannelStepUp, 121, 1, "channels") \
+  X(PictureAdjustEnd, 122, 2000, "picture adjust") \
+  X(PictureValueDown, 123, 1, "picture adjust") \
+  X(PictureValueUp, 124, 1, "picture adjust") \
+  X(FmStepUp, 125, 400, "channels") \
+  X(FmStepDown, 126, 400, "channels") \
+  X(TimeShiftProgress, 127, 1000, "time shift") \
+  X(SeekThrottle, 128, 100, "time shift") \
+  X(SoundAdjustEnd, 129, 2000, "sound adjust") \
+  X(SoundValueUp, 130, 1, "sound adjust") \
+  X(SoundValueDown, 131, 1, "sound adjust") \
+  X(DeviceWatch, 222, 3000, "life cycle") \
+  X(RecordToggleReady, 2110, 3000, "recording")
+
 namespace timer {
-inline constexpr std::uint32_t kClock = 40313;
-inline constexpr std::uint32_t kButtonRepeat = 117;
-inline constexpr std::uint32_t kDigitTimeout = 118;
-inline constexpr std::uint32_t kChannelStepDown = 120;
-inline constexpr std::uint32_t kChannelStepUp = 121;
-inline constexpr std::uint32_t kPictureAdjustEnd = 122;
-inline constexpr std::uint32_t kPictureValueDown = 123;
-inline constexpr std::uint32_t kPictureValueUp = 124;
-inline constexpr std::uint32_t kFmStepUp = 125;
-inline constexpr std::uint32_t kFmStepDown = 126;
-inline constexpr std::uint32_t kTimeShiftProgress = 127;
-inline constexpr std::uint32_t kSeekThrottle = 128;
-inline constexpr std::uint32_t kSoundAdjustEnd = 129;
-inline constexpr std::uint32_t kSoundValueUp = 130;
-inline constexpr std::uint32_t kSoundValueDown = 131;
-inline constexpr std::uint32_t kDeviceWatch = 222;
-inline constexpr std::uint32_t kRecordToggleReady = 2110;
+#define ZEL_PANEL_TIMER_CONSTANT(name, id, period, owner) inline constexpr std::uint32_t k##name = id;
+ZEL_PANEL_TIMERS(ZEL_PANEL_TIMER_CONSTANT)
+#undef ZEL_PANEL_TIMER_CONSTANT
 }  // namespace timer
+
+struct PanelTimer {
+  std::uint32_t id;
+  std::uint32_t period_ms;
+  std::string_view owner;
+};
+
+inline constexpr PanelTimer kPanelTimerRows[] = {
+#define ZEL_PANEL_TIMER_ROW(name, id, period, owner) {id, period, owner},
+    ZEL_PANEL_TIMERS(ZEL_PANEL_TIMER_ROW)
+#undef ZEL_PANEL_TIMER_ROW
+};
+inline constexpr std::span<const PanelTimer> kPanelTimers = kPanelTimerRows;
 
 // Hot key id of Ctrl+Alt+F4.
 inline constexpr int kStandbyHotKey = 0;
 
+// The row of a panel command; null for a number the panel does not know.
+const PanelCommand* panel_command(CommandId id);
 // The name of a panel command for logs and test messages ("SourceCableTv"),
 // empty for a number the panel does not know.
 std::string_view command_name(CommandId id);
-// The same for commands to the TV window ("SelectCableTv").
-std::string_view tv_command_name(CommandId id);
+bool passes_command_gates(CommandId command, bool time_shift, bool recording);
+// The deliveries the protocol allows for a TV command (bits of TvDelivery);
+// 0 for a number that is no TV command or one never given.
+std::uint8_t tv_deliveries(CommandId command);
+// The row of a timer; null for an id the panel never starts.
+const PanelTimer* panel_timer(std::uint32_t id);
 
 }  // namespace zel::core

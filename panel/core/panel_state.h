@@ -5,7 +5,7 @@
 // state at process start.
 #include <cstdint>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::core {
 
@@ -31,6 +31,8 @@ inline constexpr int kCableTv = 3;
 inline constexpr int kAvIn = 4;
 inline constexpr int kSVideo = 5;
 }  // namespace source
+
+inline constexpr std::int32_t kInitialTimeShiftScale = 100;
 
 struct PanelState {
   platform::WindowId panelWindow;
@@ -69,6 +71,31 @@ struct PanelState {
   int skinSet = 1;              // [Panel] PanelNow of the skin file
   int countryCount = 0;         // the tuner-data library's country count
   std::int32_t recordPageValues[2] = {0, 0};  // 46203, 46204
+
+  // The panel window's wing state (1 closed, 2 down, 3 side, 4 all), as the
+  // last bitmap load put it.
+  int wingState = 1;
+
+  // The mouse over the buttons: the button under it at the last move (255
+  // for none) and whether that button is enabled.
+  int hoverButton = 255;
+  bool overButton = false;
+
+  // Digit entry: the digits typed so far and their value.
+  int digitCount = 0;
+  int digitValue = 0;
+
+  // The adjust modes of the Up and Down buttons.
+  bool pictureAdjust = false;
+  bool soundAdjust = false;
+
+  // The time-shift bar: the knob's position (a window x) and the scale in
+  // six-second units, which the mouse mapping of the bar divides by as well.
+  std::int32_t timeShiftKnob = 0;
+  std::int32_t timeShiftScale = kInitialTimeShiftScale;
+
+  // The shutdown sequence has run: no further command is handled.
+  bool shutDown = false;
 
   // Local time at which time shift started (answered to the media player).
   int timeShiftStartHour = 0;

@@ -1,10 +1,12 @@
 #pragma once
 // The screen-saver and monitor power-saving switches (SystemParametersInfoA).
 //
-// Contract: get returns the feature's "active" value (1 active, 0 inactive);
+// Contract: get returns the feature's "active" value (1 active, 0 inactive),
+// nullopt when the system could not say;
 // set writes it with SPIF_UPDATEINIFILE | SPIF_SENDCHANGE, so the change is
 // stored for the user and announced to other programs.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace zel::platform {
@@ -40,7 +42,7 @@ inline constexpr std::uint32_t kSpifUpdateAndSend = 3;
 class PowerSettings {
  public:
   virtual ~PowerSettings() = default;
-  virtual int get_active(PowerFeature feature) = 0;
+  virtual std::optional<int> get_active(PowerFeature feature) = 0;
   virtual bool set_active(PowerFeature feature, int value) = 0;
 };
 

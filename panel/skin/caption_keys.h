@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 
+#include "panel/core/commands.h"
 #include "panel/skin/skin_keys.h"
 
 namespace zel::skin {
@@ -184,7 +185,7 @@ inline constexpr CaptionRow kCaptions[] = {
     {Caption::kAutoScanFmbS, detail::kBtn, {"AUTOSCANFMBS", "Are you sure to Stop AutoScan FM?", 249}},
     {Caption::kFullyScanFmbC, detail::kBtn, {"FULLYSCANFMBC", "FullyScan", 49}},
     {Caption::kFullyScanFmb, detail::kBtn, {"FULLYSCANFMB", "FullyScan will start now.It will take few minutes.PLEASE wait...", 249}},
-    {Caption::kIdsRecScheDialog, Section::kPanel, {"IDS_RECSCHE_DIALOG", "Schedule Recording Settings", 49}},
+    {Caption::kIdsRecScheDialog, Section::kPanel, {core::windows::kScheduleTitleKey, core::windows::kScheduleTitleDefault, core::windows::kScheduleTitleBuffer - 1}},
     {Caption::kIdsProduct, detail::kBtn, {"IDS_PRODUCT", "Driftcam", 29}},
     {Caption::kIdmOpenAllFile, detail::kBtn, {"IDMOPENALLFILE", "Open the TV", 49}},
     {Caption::kIdmDestroy, detail::kBtn, {"IDMDESTROY", "Close", 49}},

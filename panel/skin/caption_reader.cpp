@@ -16,6 +16,11 @@ void read_captions(ProfileStore& file, SkinLayout& layout) {
   }
 }
 
+std::string read_caption(ProfileStore& file, Caption id, std::int32_t skin_set) {
+  const CaptionRow& row = kCaptions[static_cast<std::size_t>(id)];
+  return read_key(file, row.section, row.key, skin_set);
+}
+
 void read_channel_button_captions(ProfileStore& file, std::int32_t skin_set, bool frequency,
                                   SkinLayout& layout) {
   const TextKey& down = frequency ? kFreqDownCaption : kButtons[button::kChDown].caption;

@@ -14,6 +14,9 @@ namespace zel::skin {
 // layout.skin_set. A missing country gives an empty name.
 void read_captions(ProfileStore& file, SkinLayout& layout);
 
+// One text of caption_keys.h from set `skin_set`.
+std::string read_caption(ProfileStore& file, Caption id, std::int32_t skin_set);
+
 // The tooltips of CHDOWN and CHUP (buttons 12 and 13) from set `skin_set`:
 // IDS_FREQDOWN and IDS_FREQUP while FM is the source (`frequency`), else
 // IDS_CHDOWN and IDS_CHUP again.

@@ -2,16 +2,13 @@
 // The panel's looks: painting the window, a button in one of its three looks,
 // the transport buttons' special look and the mute button's images. All of it
 // is rectangle copying between the surfaces and the window (skin_surfaces.h).
+#include "panel/core/roles/display.h"
 #include "panel/skin/panel_canvas.h"
 
 namespace zel::skin {
 
-// The looks of a button, numbered as callers pass them.
-namespace look {
-inline constexpr int kNormal = 0;
-inline constexpr int kPressed = 1;
-inline constexpr int kHover = 2;
-}  // namespace look
+// The looks of a button, as the Display role numbers them.
+namespace look = core::look;
 
 // Copies the Normal surface to the window at (0, 0), as large as the window
 // of wing state `wing_state`; nothing for a state outside 1-4.

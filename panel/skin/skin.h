@@ -42,10 +42,6 @@ class Skin {
   // the window; window_outline.h.
   bool apply_window_outline(WindowOutlineTarget& window, std::int32_t skin_set, int state);
 
-  // Whether (px, py) hits the enabled button `index` (0-47) with the current
-  // content offset; SkinLayout::button_hit.
-  bool button_hit(int px, int py, int index) const { return layout_.button_hit(px, py, index); }
-
   // Re-read PanelNow, then put the frequency (FM source) or channel captions
   // on CHDOWN and CHUP. The caller rebuilds the tooltips.
   void use_frequency_captions();

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/value_types.h"
 #include "panel/platform/surfaces.h"
-#include "panel/platform/types.h"
 
 namespace zel::skin {
 
@@ -68,8 +68,6 @@ class SkinSurfaces {
                  platform::Point at);
   void to_surface(SurfaceRole from, const platform::Rect& source, SurfaceRole to,
                   platform::Point at);
-
-  platform::Surfaces& seam() { return surfaces_; }
 
  private:
   struct Slot {

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "panel/core/roles/display.h"
+#include "panel/core/skin_keys.h"
 #include "panel/skin/skin_keys.h"
 
 namespace zel::skin {
 
 // The current skin set, and how many sets the file has. Both [Panel].
-inline constexpr IntKey kPanelNow{"PanelNow", 1, Range::kAny};
-inline constexpr IntKey kHavePanel{"HavePanel", 1, Range::kAny};
+inline constexpr IntKey kPanelNow{core::skin_keys::kPanelNow, 1, Range::kAny};
+inline constexpr IntKey kHavePanel{core::skin_keys::kHavePanel, 1, Range::kAny};
 
 // Section Section::kPanelOfSet.
 enum class WindowKey : std::size_t {
@@ -44,8 +46,8 @@ struct WindowKeyRow {
 
 inline constexpr WindowKeyRow kWindowKeys[] = {
     // Window size of each wing state.
-    {WindowKey::kPanelW, {"PANEL_W", 547, Range::kSize}},
-    {WindowKey::kPanelH, {"PANEL_H", 176, Range::kSize}},
+    {WindowKey::kPanelW, {"PANEL_W", core::kDefaultPanelSize.width, Range::kSize}},
+    {WindowKey::kPanelH, {"PANEL_H", core::kDefaultPanelSize.height, Range::kSize}},
     {WindowKey::kOpenListW, {"PANEL_OPENLIST_W", 547, Range::kSize}},
     {WindowKey::kOpenListH, {"PANEL_OPENLIST_H", 356, Range::kSize}},
     {WindowKey::kOpenLeftListW, {"PANEL_OPENLEFTLIST_W", 643, Range::kSize}},
@@ -78,10 +80,10 @@ inline constexpr TextKey kPanelHttp{"PANEL_HTTP", "", 259};
 
 // Wing states: which wings of the panel window are open. The state selects
 // the window size, the outline section and the bitmap set.
-inline constexpr int kClosedWing = 1;
-inline constexpr int kDownWing = 2;
-inline constexpr int kSideWing = 3;
-inline constexpr int kAllWings = 4;
+inline constexpr int kClosedWing = core::wing::kClosed;
+inline constexpr int kDownWing = core::wing::kDown;
+inline constexpr int kSideWing = core::wing::kSide;
+inline constexpr int kAllWings = core::wing::kAll;
 
 struct WingStateRow {
   int state;

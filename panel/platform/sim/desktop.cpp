@@ -331,10 +331,14 @@ Answer Process::show_message_box(const MessageBoxRequest& request) {
   return a;
 }
 
-int Process::get_active(PowerFeature feature) {
+std::optional<int> Process::get_active(PowerFeature feature) {
+  const std::string call = "SystemParametersInfo(" + std::to_string(spi_numbers(feature).get) + ")";
+  if (failing(call)) {
+    record(call + " = failed");
+    return std::nullopt;
+  }
   const int v = desktop_.power(feature);
-  record("SystemParametersInfo(" + std::to_string(spi_numbers(feature).get) + ") = " +
-         std::to_string(v));
+  record(call + " = " + std::to_string(v));
   return v;
 }
 

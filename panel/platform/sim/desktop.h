@@ -72,7 +72,8 @@ class Process final : public WindowSystem,
   SimLibraryLoader& libraries() { return libraries_; }
 
   // Makes the named call ("RegisterClass", "CreateWindow", "SetTimer",
-  // "RegisterHotKey") fail from now on.
+  // "RegisterHotKey", a power read as "SystemParametersInfo(16)") fail from
+  // now on.
   void fail(std::string api) { failing_.insert(std::move(api)); }
 
   // WindowSystem
@@ -96,7 +97,7 @@ class Process final : public WindowSystem,
   // MessageBoxes
   Answer show_message_box(const MessageBoxRequest& request) override;
   // PowerSettings
-  int get_active(PowerFeature feature) override;
+  std::optional<int> get_active(PowerFeature feature) override;
   bool set_active(PowerFeature feature, int value) override;
   // HotKeys
   bool register_hot_key(WindowId window, int id, std::uint32_t modifiers,

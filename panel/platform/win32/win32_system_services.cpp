@@ -29,9 +29,9 @@ Answer Win32MessageBoxes::show_message_box(const MessageBoxRequest& request) {
                                          request.caption ? caption.c_str() : nullptr, request.type));
 }
 
-int Win32PowerSettings::get_active(PowerFeature feature) {
+std::optional<int> Win32PowerSettings::get_active(PowerFeature feature) {
   BOOL active = FALSE;
-  if (!SystemParametersInfoA(spi_numbers(feature).get, 0, &active, 0)) return 0;
+  if (!SystemParametersInfoA(spi_numbers(feature).get, 0, &active, 0)) return std::nullopt;
   return active;
 }
 

@@ -31,7 +31,7 @@ class Win32MessageBoxes final : public MessageBoxes {
 class Win32PowerSettings final : public PowerSettings {
  public:
   // 0 when the system does not answer.
-  int get_active(PowerFeature feature) override;
+  std::optional<int> get_active(PowerFeature feature) override;
   bool set_active(PowerFeature feature, int value) override;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "panel/core/command_gates.h"
+#include "panel/core/commands.h"
 #include "tests/host/core/panel_fixture.h"
 
 namespace zel::testing {

@@ -16,7 +16,7 @@ TEST_F(PanelTest, CloseEndsTheTvProgramAndRunsTheShutdownInOrder) {
   state().hue = 63;
   state().saturation = 64;
   send_command(32772);
-  EXPECT_CALLS(calls(),
+  EXPECT_LINES(calls(),
                "FindWindow(Zentavio Hovra, Tv) = Tv", "PostMessage(Tv, WM_CLOSE, 0, 0)",
                "SendMessage(Panel, WM_DESTROY, 0, 0)", "KillTimer(Panel, 40313)",
                "destroy_tooltips()", "destroy_channel_list_window()", "remove_tray_icon()",
@@ -43,11 +43,36 @@ TEST_F(PanelTest, PowerFeaturesGoBackToTheValuesFoundAtStart) {
   EXPECT_EQ(desktop.power(PowerFeature::kLowPower), 0);
   send_command(105);
   // Every set call is made, whatever the saved value.
-  EXPECT_CALLS(calls_starting_with(calls(), {"SystemParametersInfo"}),
+  EXPECT_LINES(calls_starting_with(calls(), {"SystemParametersInfo"}),
                "SystemParametersInfo(86, 0, 3)", "SystemParametersInfo(85, 1, 3)",
                "SystemParametersInfo(17, 0, 3)");
   EXPECT_EQ(desktop.power(PowerFeature::kScreenSaver), 0);
   EXPECT_EQ(desktop.power(PowerFeature::kLowPower), 1);
+}
+
+// After the shutdown sequence the panel handles no command: a source command
+// queued behind Close would start the TV program again.
+TEST_F(PanelTest, ASourceCommandQueuedBehindCloseDoesNothing) {
+  start_watching();
+  platform::sim::Process& other = desktop.add_process("other");
+  other.post_message(panel_window(), platform::command_message(core::cmd::kClose, 0));
+  other.post_message(panel_window(), platform::command_message(core::cmd::kSourceCableTv, 0));
+  desktop.pump();
+  EXPECT_TRUE(platform::sim::calls_starting_with(calls(), {"WinExec", "FindWindow"}).size() == 1u)
+      << "only Close's look-up of the TV window";
+  EXPECT_FALSE(tv_window());
+  EXPECT_EQ(tv_commands(), (std::vector<std::string>{"msg WM_CLOSE"}));
+}
+
+// A power switch whose value start-up could not read is left as the user has it.
+TEST_F(PanelTest, ShutdownPutsBackOnlyThePowerValuesStartUpRead) {
+  panel->process.fail("SystemParametersInfo(16)");
+  start_watching();
+  send_command(core::cmd::kClose);
+  EXPECT_TRUE(platform::sim::calls_starting_with(calls(), {"SystemParametersInfo(17"}).empty());
+  EXPECT_EQ(platform::sim::calls_starting_with(calls(), {"SystemParametersInfo("}),
+            (std::vector<std::string>{"SystemParametersInfo(86, 1, 3)", "SystemParametersInfo(85, 1, 3)"}));
+  EXPECT_EQ(desktop.power(platform::PowerFeature::kScreenSaver), 1);
 }
 
 TEST_F(PanelTest, Command105DestroysThePanelButLeavesTheTvProgram) {
@@ -57,7 +82,7 @@ TEST_F(PanelTest, Command105DestroysThePanelButLeavesTheTvProgram) {
   EXPECT_TRUE(panel_window()) << "105 during an automatic scan is ignored";
   state().cableScan = false;
   send_command(105);
-  EXPECT_CALLS(calls_starting_with(calls(), {"DestroyWindow", "KillTimer", "PostQuitMessage"}),
+  EXPECT_LINES(calls_starting_with(calls(), {"DestroyWindow", "KillTimer", "PostQuitMessage"}),
                "DestroyWindow(Panel)", "KillTimer(Panel, 40313)", "PostQuitMessage(0)");
   EXPECT_FALSE(panel_window());
   EXPECT_TRUE(tv_window());
@@ -78,7 +103,7 @@ TEST_F(PanelTest, CloseIsIgnoredDuringAutomaticScansAndRunsTheShutdownOnce) {
   ASSERT_TRUE(panel->process.ended());
   clear_calls();
   PanelInstance second(desktop);
-  ASSERT_FALSE(second.app.start().has_value());
+  ASSERT_FALSE(second.life.start().has_value());
   second.process.send_message(desktop.find("Zentavio Driftcam", "Panel"),
                               platform::command_message(32772, 0));
   second.process.send_message(desktop.find("Zentavio Driftcam", "Panel"),
@@ -90,10 +115,10 @@ TEST_F(PanelTest, StandbyHidesThePanelAndClosesTheTvProgram) {
   start_watching();
   state().leftListOpen = true;
   send_command(40018);
-  EXPECT_CALLS(calls(),
+  EXPECT_LINES(calls(),
                "FindWindow(Zentavio Hovra, Tv) = Tv", "ShowWindow(Panel, SW_HIDE)",
                "PostMessage(Tv, WM_CLOSE, 0, 0)", "SendMessage(Panel, WM_COMMAND, 40316, 0)",
-               "other_command(40316, 0)", "show_channel_list_window(0)");
+               "command(40316, 0)", "show_channel_list_window(0)");
   EXPECT_TRUE(state().standby);
   EXPECT_FALSE(state().panelShown);
   EXPECT_FALSE(desktop.window(panel_window())->visible);
@@ -106,7 +131,7 @@ TEST_F(PanelTest, StandbyHidesThePanelAndClosesTheTvProgram) {
   clear_calls();
   state().leftListOpen = false;
   send_command(40018);
-  EXPECT_CALLS(calls(), "FindWindow(Zentavio Hovra, Tv) = null", "ShowWindow(Panel, SW_HIDE)",
+  EXPECT_LINES(calls(), "FindWindow(Zentavio Hovra, Tv) = null", "ShowWindow(Panel, SW_HIDE)",
                "show_channel_list_window(0)");
 }
 
@@ -115,7 +140,7 @@ TEST_F(PanelTest, HotKeyTogglesBetweenWatchingAndStandby) {
   settings().write_text("HovraCrossbar", "InputSource", "4");
   desktop.press_hot_key(3, 115);
   desktop.pump();
-  EXPECT_CALLS(calls(),
+  EXPECT_LINES(calls(),
                "SendMessage(Panel, WM_COMMAND, 40018, 0)", "FindWindow(Zentavio Hovra, Tv) = Tv",
                "ShowWindow(Panel, SW_HIDE)", "PostMessage(Tv, WM_CLOSE, 0, 0)",
                "show_channel_list_window(0)", "ShowWindow(Panel, SW_HIDE)");
@@ -126,7 +151,7 @@ TEST_F(PanelTest, HotKeyTogglesBetweenWatchingAndStandby) {
   tv_log.clear();
   desktop.press_hot_key(3, 115);
   desktop.pump();
-  EXPECT_CALLS(calls_starting_with(calls(), {"ShowWindow", "PostMessage", "SetForeground", "WinExec"}),
+  EXPECT_LINES(calls_starting_with(calls(), {"ShowWindow", "PostMessage", "SetForeground", "WinExec"}),
                "ShowWindow(Panel, SW_SHOW)", "PostMessage(Panel, WM_PAINT, 0, 0)",
                "SetForegroundWindow(Panel)", "PostMessage(Panel, WM_COMMAND, 40012, 0)",
                "WinExec(C:\\ZEL\\video.ex_, SW_HIDE) = 33");
@@ -151,7 +176,7 @@ TEST_F(PanelTest, HotKeyDoesNothingWhileBusyCapturingOrScanning) {
     state().*flag = false;
   }
   // Another hot-key id is not the panel's.
-  app().on_hotkey(1);
+  dispatch(platform::Message{platform::wm::kHotKey, 1, 0});
   EXPECT_TRUE(calls().empty());
 }
 
@@ -164,13 +189,13 @@ TEST_F(PanelTest, DeviceWatchClosesThePanelOnceTheTvWindowIsGone) {
   desktop.advance(2999);
   EXPECT_EQ(calls_starting_with(calls(), {"FindWindow"}).size(), 0u);
   desktop.advance(1);
-  EXPECT_CALLS(calls_starting_with(calls(), {"FindWindow", "PostMessage"}),
+  EXPECT_LINES(calls_starting_with(calls(), {"FindWindow", "PostMessage"}),
                "FindWindow(Zentavio Hovra, Tv) = Tv");
   // Standby closes the TV program; the next tick ends the panel.
   send_command(40018);
   clear_calls();
   desktop.advance(3000);
-  EXPECT_CALLS(calls_starting_with(calls(), {"FindWindow", "PostMessage", "PostQuitMessage"}),
+  EXPECT_LINES(calls_starting_with(calls(), {"FindWindow", "PostMessage", "PostQuitMessage"}),
                "FindWindow(Zentavio Hovra, Tv) = null", "PostMessage(Panel, WM_COMMAND, 32772, 0)",
                "FindWindow(Zentavio Hovra, Tv) = null", "PostMessage(null, WM_CLOSE, 0, 0)",
                "PostQuitMessage(0)");

@@ -1,22 +1,32 @@
 #include "tests/host/core/panel_fixture.h"
 
-#include "panel/tuning/tuner_exports.h"
 #include "tests/host/core/sim_tv_program.h"
 
 namespace zel::testing {
 
-void install_tuner_library(platform::sim::Process& process, int exports) {
-  platform::sim::SimLibraryLoader::Exports table;
-  if (exports >= 1) table["ZtGetFreqInfo"] = reinterpret_cast<platform::ExportAddress>(&ZtGetFreqInfo);
-  if (exports >= 2) table["ZtGetContryInfo"] = reinterpret_cast<platform::ExportAddress>(&ZtGetContryInfo);
-  process.libraries().add_library(kTunerLibraryPath, std::move(table));
-}
-
-PanelInstance::PanelInstance(platform::sim::Desktop& desktop, std::string name, bool tuner_library)
+PanelInstance::PanelInstance(platform::sim::Desktop& desktop, std::string name, bool tuner_library,
+                             core::Display* display_inner)
     : process(desktop.add_process(std::move(name))),
-      hooks([this](std::string line) { process.note(std::move(line)); }),
-      app(process.platform(), hooks) {
+      trace([this](std::string line) { process.note(std::move(line)); }),
+      display(display_inner, trace),
+      channel_list(nullptr, trace),
+      mixer(nullptr, trace),
+      dialogs(nullptr, trace),
+      tray(nullptr, trace),
+      digits(nullptr, trace),
+      hub(process.platform(), core::PanelRoles{display, channel_list, mixer, dialogs, tray, digits}),
+      life(hub),
+      incoming(hub),
+      sources(hub) {
   if (tuner_library) install_tuner_library(process);
+  for (const core::PanelCommand& row : core::kPanelCommands) {
+    if (row.handling == core::Handling::kNone || !hub.dispatcher().command_owner(row.number).empty()) {
+      continue;
+    }
+    hub.dispatcher().own_command("test", row.number, [this](core::CommandId c, std::int32_t a) {
+      process.note("command(" + std::to_string(c) + ", " + std::to_string(a) + ")");
+    });
+  }
 }
 
 PanelTest::PanelTest() {
@@ -27,7 +37,7 @@ PanelTest::PanelTest() {
 }
 
 void PanelTest::start_panel() {
-  const std::optional<int> early = panel->app.start();
+  const std::optional<int> early = panel->life.start();
   ASSERT_FALSE(early.has_value()) << "the panel ended at start with code " << *early;
 }
 
@@ -72,16 +82,16 @@ void PanelTest::post_command(core::CommandId command, std::int32_t argument) {
   desktop.pump();
 }
 
-std::vector<std::string> PanelTest::tv_commands() const {
-  return platform::sim::calls_starting_with(tv_log, {"cmd ", "msg ", "start "});
+std::optional<std::intptr_t> PanelTest::dispatch(core::CommandId command, std::int32_t argument) {
+  return dispatch(platform::command_message(command, argument));
 }
 
-void expect_calls(const char* file, int line, const std::vector<std::string>& actual,
-                  const std::vector<std::string>& expected) {
-  const std::string diff = platform::sim::diff_calls(expected, actual);
-  if (!diff.empty()) {
-    ADD_FAILURE_AT(file, line) << "call sequence differs (- expected, + recorded):\n" << diff;
-  }
+std::optional<std::intptr_t> PanelTest::dispatch(const platform::Message& message) {
+  return panel->hub.handle(panel_window(), message);
+}
+
+std::vector<std::string> PanelTest::tv_commands() const {
+  return platform::sim::calls_starting_with(tv_log, {"cmd ", "msg ", "start "});
 }
 
 }  // namespace zel::testing

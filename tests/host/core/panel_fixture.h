@@ -10,25 +10,38 @@
 #include <vector>
 
 #include "companions/tvprogram/tv_program_core.h"
-#include "panel/core/panel_app.h"
+#include "panel/core/incoming_reports.h"
+#include "panel/core/life_cycle.h"
+#include "panel/core/panel.h"
+#include "panel/core/roles/recording_roles.h"
+#include "panel/core/sources.h"
 #include "panel/platform/sim/call_diff.h"
 #include "panel/platform/sim/desktop.h"
+#include "tests/common/expect_lines.h"
+#include "tests/common/sim_tuner_library.h"
 
 namespace zel::testing {
 
-inline constexpr const char* kTunerLibraryPath = "C:\\windows\\system32\\ZtTV.dll";
-
-// Puts ZtTV.dll into the process's system folder; `exports` of 2 gives it
-// both entry points, 1 only ZtGetFreqInfo, 0 none.
-void install_tuner_library(platform::sim::Process& process, int exports = 2);
-
-// One panel process with its hooks.
+// One panel process: the hub with the features of panel/core that the
+// process Parts need (life cycle, incoming reports, sources), every role a
+// recording decorator (over `display` when given, else accepting every call),
+// and the commands the table gives to the panel with no owner here answered
+// with a recorded line "command(40044, 0)", so a test sees them arrive.
 struct PanelInstance {
   explicit PanelInstance(platform::sim::Desktop& desktop, std::string name = "panel",
-                         bool tuner_library = true);
+                         bool tuner_library = true, core::Display* display = nullptr);
   platform::sim::Process& process;
-  core::PanelHooks hooks;
-  core::PanelApp app;
+  core::Trace trace;
+  core::RecordingDisplay display;
+  core::RecordingChannelListWindow channel_list;
+  core::RecordingMixer mixer;
+  core::RecordingDialogs dialogs;
+  core::RecordingTrayIcon tray;
+  core::RecordingDigitEntry digits;
+  core::Panel hub;
+  core::LifeCycle life;
+  core::IncomingReports incoming;
+  core::Sources sources;
 };
 
 class PanelTest : public ::testing::Test {
@@ -39,8 +52,8 @@ class PanelTest : public ::testing::Test {
   PanelTest();
 
   platform::sim::MemoryProfileStore& settings() { return desktop.file(kSettingsPath); }
-  core::PanelApp& app() { return panel->app; }
-  core::PanelState& state() { return panel->app.state(); }
+  core::Panel& app() { return panel->hub; }
+  core::PanelState& state() { return panel->hub.state(); }
   const std::vector<std::string>& calls() const { return panel->process.calls(); }
   void clear_calls() { panel->process.clear_calls(); }
 
@@ -55,6 +68,10 @@ class PanelTest : public ::testing::Test {
 
   platform::WindowId panel_window() const;
   platform::WindowId tv_window() const;
+  // Hands the panel window procedure a command or message directly, as the
+  // panel's own window would get it; the result.
+  std::optional<std::intptr_t> dispatch(core::CommandId command, std::int32_t argument = 0);
+  std::optional<std::intptr_t> dispatch(const platform::Message& message);
   // Sends the panel a command as another program would.
   std::intptr_t send_command(core::CommandId command, std::int32_t argument = 0);
   void post_command(core::CommandId command, std::int32_t argument = 0);
@@ -67,12 +84,4 @@ class PanelTest : public ::testing::Test {
   std::unique_ptr<PanelInstance> panel;
 };
 
-void expect_calls(const char* file, int line, const std::vector<std::string>& actual,
-                  const std::vector<std::string>& expected);
-
 }  // namespace zel::testing
-
-// Compares a recorded call sequence with the expected lines; on a difference
-// the failure shows a line diff at the caller's line.
-#define EXPECT_CALLS(actual, ...) \
-  ::zel::testing::expect_calls(__FILE__, __LINE__, (actual), std::vector<std::string>{__VA_ARGS__})

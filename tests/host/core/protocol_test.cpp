@@ -38,11 +38,11 @@ TEST_F(PanelTest, SecondBusyRequestIsRefusedUntilTheTvProgramConfirms) {
   EXPECT_EQ(state().currentSource, core::source::kAirTv);
   clear_calls();
 
-  app().on_command(core::cmd::kSourceAvIn, 0);
-  EXPECT_CALLS(calls(), "use_channel_captions()", "build_tooltips()", "SetFocus(Panel)");
+  dispatch(core::cmd::kSourceAvIn, 0);
+  EXPECT_LINES(calls(), "use_channel_captions()", "build_tooltips()", "SetFocus(Panel)");
   for (core::CommandId refused : {core::cmd::kSourceSVideo, core::cmd::kSourceCableTv,
                                   core::cmd::kSourceFmRadio}) {
-    app().on_command(refused, 0);
+    dispatch(refused, 0);
   }
   EXPECT_EQ(state().currentSource, core::source::kAirTv) << "refused while busy";
   EXPECT_EQ(settings().read_int("HovraCrossbar", "InputSource", 0), 4)
@@ -53,7 +53,7 @@ TEST_F(PanelTest, SecondBusyRequestIsRefusedUntilTheTvProgramConfirms) {
 
   desktop.pump();  // 40113 arrives
   EXPECT_FALSE(state().busy);
-  app().on_command(core::cmd::kSourceAvIn, 0);
+  dispatch(core::cmd::kSourceAvIn, 0);
   EXPECT_EQ(state().currentSource, core::source::kAvIn);
   desktop.pump();
   // A busy FM command still asks the FM question.
@@ -79,7 +79,7 @@ TEST_F(PanelTest, FmQuestionWithoutTvProgramKeepsTheLastAnswer) {
   state().fmAvailable = true;
   send_command(40018);  // standby closes the TV program
   clear_calls();
-  app().on_command(core::cmd::kSourceFmRadio, 0);
+  dispatch(core::cmd::kSourceFmRadio, 0);
   EXPECT_EQ(calls()[0], "FindWindow(Zentavio Hovra, Tv) = null");
   EXPECT_EQ(calls()[1], "SendMessage(null, WM_COMMAND, 42227, 0)");
   EXPECT_TRUE(state().fmAvailable);
@@ -147,7 +147,7 @@ TEST_F(PanelTest, TimeShiftSecondsPostTheMarkerPosition) {
   start_watching();
   state().timeShift = true;
   send_command(40315, 60);
-  EXPECT_CALLS(calls(), "show_capture_time(60)", "PostMessage(Panel, WM_COMMAND, 40301, 9)",
+  EXPECT_LINES(calls(), "show_capture_time(60)", "PostMessage(Panel, WM_COMMAND, 40301, 9)",
                "set_knob_from_time(9)");
 }
 
@@ -158,7 +158,7 @@ TEST_F(PanelTest, FullScreenReportHidesAndRestoresTheChannelList) {
   send_command(40326, 1);
   EXPECT_TRUE(state().tvFullScreen);
   EXPECT_TRUE(state().leftListOpen);
-  EXPECT_CALLS(calls(), "show_channel_list_window(0)", "SetWindowPos(Panel, HWND_TOPMOST)",
+  EXPECT_LINES(calls(), "show_channel_list_window(0)", "SetWindowPos(Panel, HWND_TOPMOST)",
                "FindWindow(Zentavio Hovra, Tv) = Tv", "SetWindowPos(Tv, HWND_TOPMOST)");
   EXPECT_TRUE(desktop.window(tv_window())->topmost);
   clear_calls();
@@ -226,7 +226,7 @@ TEST_F(PanelTest, PlayerAndScheduleMessagesGoTheWayTheProtocolLists) {
   start_watching();
   app().player_command(core::player::kPlay, 0);
   app().post_schedule_recording_stopped();
-  EXPECT_CALLS(calls(), "FindWindow(PlayWndMediaPlayer, PlayWnd Media Player) = null",
+  EXPECT_LINES(calls(), "FindWindow(PlayWndMediaPlayer, PlayWnd Media Player) = null",
                "FindWindow(null, Schedule Recording Settings) = null",
                "PostMessage(null, 42224, 0, 0)");
   Recorder player;
@@ -235,7 +235,7 @@ TEST_F(PanelTest, PlayerAndScheduleMessagesGoTheWayTheProtocolLists) {
   for (core::CommandId c : {40026, 40028, 40029, 40030, 40027, 4005}) app().player_command(c, 3);
   desktop.pump();
   const std::vector<std::string> got(desktop.deliveries().begin() + first, desktop.deliveries().end());
-  EXPECT_CALLS(got, "PlayWnd Media Player <- WM_COMMAND, 40030, 3 (sent)",
+  EXPECT_LINES(got, "PlayWnd Media Player <- WM_COMMAND, 40030, 3 (sent)",
                "PlayWnd Media Player <- WM_COMMAND, 40027, 3 (sent)",
                "PlayWnd Media Player <- WM_COMMAND, 4005, 3 (sent)",
                "PlayWnd Media Player <- WM_COMMAND, 40026, 3 (posted)",
@@ -251,7 +251,7 @@ TEST_F(PanelTest, TvCommandsGoTheWayTheProtocolLists) {
   clear_calls();
   app().tv_command(core::tv::kMuteOn, 0, core::TvDelivery::kPostKept);
   app().tv_command(core::tv::kTuneChannel, 13, core::TvDelivery::kPost);
-  EXPECT_CALLS(calls(), "PostMessage(Tv, WM_COMMAND, 2011, 0)",
+  EXPECT_LINES(calls(), "PostMessage(Tv, WM_COMMAND, 2011, 0)",
                "FindWindow(Zentavio Hovra, Tv) = null", "PostMessage(null, WM_COMMAND, 8000, 13)");
   EXPECT_EQ(tv_commands(), (std::vector<std::string>{"cmd 2010 100", "cmd 8000 12", "msg WM_CLOSE"}));
 

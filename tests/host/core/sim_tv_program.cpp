@@ -63,12 +63,13 @@ void SimTvProgram::close_window() {
 }
 
 void SimTvProgram::install(platform::sim::Desktop& desktop, const tv::TvOptions& options,
-                           std::vector<std::string>& log) {
+                           std::vector<std::string>& log, bool at_once) {
   desktop.register_program(
       "video.ex_", [&options, &log](platform::sim::Process& process,
                                     const platform::sim::LaunchInfo& launch) {
         return std::make_unique<SimTvProgram>(process, launch, options, log);
-      });
+      },
+      at_once);
 }
 
 }  // namespace zel::testing

@@ -31,8 +31,9 @@ class SimTvProgram final : public platform::sim::Program,
   void close_window() override;
 
   // Registers video.ex_ on the desktop; every start makes a SimTvProgram.
+  // `at_once`: the program starts inside WinExec, before the starter goes on.
   static void install(platform::sim::Desktop& desktop, const tv::TvOptions& options,
-                      std::vector<std::string>& log);
+                      std::vector<std::string>& log, bool at_once = false);
 
  private:
   platform::sim::Process& process_;

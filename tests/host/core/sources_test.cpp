@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/host/core/panel_fixture.h"
+#include "tests/host/core/sim_tv_program.h"
 
 namespace zel::testing {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(PanelTest, FmSwitchSilencesTheLineAroundTheSwitch) {
   start_watching();
   state().volume = 70;
   send_command(40039);
-  EXPECT_CALLS(calls_starting_with(calls(), {"set_mixer", "ShowWindow", "SendMessage"}),
+  EXPECT_LINES(calls_starting_with(calls(), {"set_mixer", "ShowWindow", "SendMessage"}),
                "SendMessage(Tv, WM_COMMAND, 42227, 0)", "set_mixer_volume(0)",
                "ShowWindow(Tv, SW_HIDE)", "SendMessage(Tv, WM_COMMAND, 40206, 0)",
                "set_mixer_volume(70)");
@@ -72,13 +73,13 @@ TEST_F(PanelTest, VideoSourceStartsTheTvProgramShownAndClosesTheWing) {
   clear_calls();
   state().leftListOpen = true;
   send_command(40011);
-  EXPECT_CALLS(calls(),
+  EXPECT_LINES(calls(),
                "reset_digit_entry()", "FindWindow(Zentavio Hovra, Tv) = null",
                "WinExec(C:\\ZEL\\video.ex_, SW_SHOW) = 33", "FindWindow(Zentavio Hovra, Tv) = null",
                "refill_channel_list()", "show_plate(3)", "show_source_lamp(4)", "show_plate(3)",
                "refill_channel_list()", "use_channel_captions()", "build_tooltips()",
                "SetFocus(Panel)", "SendMessage(Panel, WM_COMMAND, 40316, 0)",
-               "other_command(40316, 0)");
+               "command(40316, 0)");
   EXPECT_FALSE(state().standby);
   EXPECT_TRUE(desktop.window(tv_window())->visible);
   EXPECT_EQ(tv_commands(), (std::vector<std::string>{"msg WM_CLOSE", "start show=5 source=2 channel=1 fm=875"}));
@@ -109,7 +110,7 @@ TEST_F(PanelTest, FirstUseOfATunerSourcePromptsForAScan) {
     settings().write_text("FREQCHLIST", "SCANDONE", c.scan_done);
     clear_calls();
     const std::uint64_t before = desktop.now();
-    app().on_command(core::cmd::kSourceAirTv, 0);
+    dispatch(core::cmd::kSourceAirTv, 0);
     EXPECT_EQ(desktop.now() - before, c.prompt ? 6000u : 0u);
     EXPECT_EQ(calls_starting_with(calls(), {"PostMessage(Panel, WM_COMMAND, 40044"}).size(),
               c.prompt ? 1u : 0u);
@@ -122,11 +123,43 @@ TEST_F(PanelTest, FirstUseOfATunerSourcePromptsForAScan) {
   }
 }
 
+// A TV program the panel starts takes its source and channel from the
+// settings file: both are written before WinExec (the program here starts
+// inside it and reads them at once).
+TEST_F(PanelTest, TunerSourceWritesSourceAndChannelBeforeItStartsTheTvProgram) {
+  struct Case {
+    const char* stored;  // [HovraCrossbar] InputSource, the source command at start
+    const char* band_channel;
+    const char* start;
+  };
+  const Case cases[] = {
+      {"3", "TVChannelCable=5", "start show=0 source=3 channel=5 fm=875"},
+      {"4", "TVChannelAir=7", "start show=0 source=4 channel=7 fm=875"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.band_channel);
+    platform::sim::Desktop d;
+    d.win_ini().load(desktop.win_ini().text());
+    std::vector<std::string> log;
+    SimTvProgram::install(d, tv_options, log, true);
+    d.file(kSettingsPath)
+        .load(std::string("[HOVRA]\nCountryCode=49\nMin=1\nMax=9\nMinair=1\nMaxair=9\n"
+                          "[CHANNELLIST]\nALREADYSCAN=TRUE\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n"
+                          "[HovraCrossbar]\nInputSource=") +
+              c.stored + "\n[TVTuner]\n" + c.band_channel + "\n");
+    PanelInstance p(d);
+    ASSERT_FALSE(p.life.start().has_value());
+    d.pump();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), c.start);
+  }
+}
+
 TEST_F(PanelTest, RunningTvProgramMeansNoFirstUsePrompt) {
   start_watching();
   settings().write_text("CHANNELLIST", "ALREADYSCAN", "FALSE");
   send_command(40034);
-  EXPECT_TRUE(calls_starting_with(calls(), {"Sleep", "other_command(40044"}).empty());
+  EXPECT_TRUE(calls_starting_with(calls(), {"Sleep", "command(40044"}).empty());
 }
 
 TEST_F(PanelTest, EmptyFmListPromptsOnEveryFmCommand) {
@@ -136,7 +169,7 @@ TEST_F(PanelTest, EmptyFmListPromptsOnEveryFmCommand) {
   state().busy = true;  // even while busy
   send_command(40039);
   EXPECT_EQ(calls_starting_with(calls(), {"Sleep(6000)"}).size(), 2u);
-  EXPECT_EQ(calls_starting_with(calls(), {"other_command(40044, 0)"}).size(), 2u);
+  EXPECT_EQ(calls_starting_with(calls(), {"command(40044, 0)"}).size(), 2u);
   // No FM radio, or a scan running: the FM command ends before all that.
   clear_calls();
   state().fmScan = true;
@@ -170,7 +203,7 @@ TEST_F(PanelTest, NextSourceCyclesThroughTheInputs) {
   EXPECT_TRUE(calls_starting_with(calls(), {"PostMessage", "FindWindow"}).empty());
   state().standby = false;
   send_command(40319);
-  EXPECT_CALLS(calls(), "FindWindow(Zentavio Hovra, Tv) = null");
+  EXPECT_LINES(calls(), "FindWindow(Zentavio Hovra, Tv) = null");
 }
 
 TEST_F(PanelTest, AirCableSwitchSelectsTheOtherTunerBand) {
@@ -199,7 +232,7 @@ TEST_F(PanelTest, ReselectPostsTheStoredSourceCommand) {
     settings().write_text("HovraCrossbar", "InputSource", stored);
     state().busy = true;  // keep the posted command from switching anything
     clear_calls();
-    app().on_command(core::cmd::kReselectSource, 0);
+    dispatch(core::cmd::kReselectSource, 0);
     const auto posts = calls_starting_with(calls(), {"PostMessage"});
     if (command == nullptr) {
       EXPECT_TRUE(posts.empty()) << stored;

@@ -1,6 +1,7 @@
 // Process start-up: its order, the early ends, the window's place and band.
 #include <gtest/gtest.h>
 
+#include "panel/core/roles/null_roles.h"
 #include "panel/tuning/tuner_exports.h"
 #include "tests/host/core/panel_fixture.h"
 
@@ -12,7 +13,7 @@ using platform::PowerFeature;
 // A first start: empty settings file, no country, TV program not running.
 TEST_F(PanelTest, StartUpRunsInOrderAndTheWindowStartUpInsideCreation) {
   start_panel();
-  EXPECT_CALLS(calls(),
+  EXPECT_LINES(calls(),
                "SystemParametersInfo(84) = 1", "SystemParametersInfo(86, 0, 3)",
                "SystemParametersInfo(83) = 1", "SystemParametersInfo(85, 0, 3)",
                "SystemParametersInfo(16) = 1", "SystemParametersInfo(17, 0, 3)",
@@ -67,13 +68,13 @@ TEST_F(PanelTest, FirstStartStartsTheTvProgramAndPromptsForAScan) {
   start_panel();
   clear_calls();
   desktop.pump();
-  EXPECT_CALLS(calls(),
+  EXPECT_LINES(calls(),
                "reset_digit_entry()", "FindWindow(Zentavio Hovra, Tv) = null",
                "WinExec(C:\\ZEL\\video.ex_, SW_HIDE) = 33", "show_plate(1)",
                "show_channel_number(8)", "Sleep(6000)", "PostMessage(Panel, WM_COMMAND, 40044, 0)",
                "FindWindow(Zentavio Hovra, Tv) = null", "show_source_lamp(2)",
                "use_channel_captions()", "build_tooltips()", "SetFocus(Panel)",
-               "other_command(40044, 0)");
+               "command(40044, 0)");
   EXPECT_EQ(settings().text().find("[CHANNELLIST]\nALREADYSCAN=FALSE\n1=TRUE\n2=TRUE\n3=TRUE\n") !=
                 std::string::npos,
             true)
@@ -97,7 +98,7 @@ TEST_F(PanelTest, MissingTunerLibraryShowsOnlyTheBoxAndEndsWithZero) {
     d.file(kSettingsPath).load(settings().text());
     PanelInstance p(d, "panel", false);
     if (exports >= 0) install_tuner_library(p.process, exports);
-    EXPECT_EQ(p.app.run(), 0);
+    EXPECT_EQ(p.life.run(), 0);
     ASSERT_EQ(d.message_boxes().size(), 1u);
     const auto& box = d.message_boxes()[0];
     EXPECT_EQ(box.owner, "null");
@@ -109,7 +110,7 @@ TEST_F(PanelTest, MissingTunerLibraryShowsOnlyTheBoxAndEndsWithZero) {
                                         "load_skin", "PostMessage", "SetWindowPos"})
                     .empty());
     EXPECT_EQ(p.process.libraries().open_loads(), 0);
-    EXPECT_EQ(p.app.tuner(), nullptr);
+    EXPECT_EQ(p.hub.tuner(), nullptr);
     // The screen saver and power switches are not left off by a start that failed.
     EXPECT_EQ(d.power(PowerFeature::kScreenSaver), 1);
     EXPECT_EQ(d.power(PowerFeature::kLowPower), 1);
@@ -120,8 +121,8 @@ TEST_F(PanelTest, MissingTunerLibraryShowsOnlyTheBoxAndEndsWithZero) {
 TEST_F(PanelTest, EarlyEndsPutBackOnlyWhatTheyHadSwitchedOff) {
   desktop.set_power(PowerFeature::kLowPower, 0);
   panel->process.fail("RegisterClass");
-  EXPECT_EQ(app().run(), 0);
-  EXPECT_CALLS(platform::sim::calls_starting_with(calls(), {"SystemParametersInfo"}),
+  EXPECT_EQ(panel->life.run(), 0);
+  EXPECT_LINES(platform::sim::calls_starting_with(calls(), {"SystemParametersInfo"}),
                "SystemParametersInfo(84) = 1", "SystemParametersInfo(86, 0, 3)",
                "SystemParametersInfo(83) = 0", "SystemParametersInfo(16) = 1",
                "SystemParametersInfo(17, 0, 3)", "SystemParametersInfo(86, 1, 3)",
@@ -130,7 +131,7 @@ TEST_F(PanelTest, EarlyEndsPutBackOnlyWhatTheyHadSwitchedOff) {
 
   PanelInstance second(desktop, "panel");
   second.process.fail("CreateWindow");
-  EXPECT_EQ(second.app.run(), 0);
+  EXPECT_EQ(second.life.run(), 0);
   EXPECT_FALSE(panel_window());
   EXPECT_EQ(desktop.power(PowerFeature::kScreenSaver), 1);
 }
@@ -143,8 +144,8 @@ TEST_F(PanelTest, SecondStartHandsOverToTheRunningPanel) {
   panel->process.clear_calls();
 
   PanelInstance second(desktop, "panel");
-  EXPECT_EQ(second.app.run(), 0);
-  EXPECT_CALLS(platform::sim::calls_starting_with(
+  EXPECT_EQ(second.life.run(), 0);
+  EXPECT_LINES(platform::sim::calls_starting_with(
                    second.process.calls(),
                    {"FindWindow", "SetForeground", "ShowWindow", "PostMessage", "Register", "Create",
                     "SystemParametersInfo(17", "SystemParametersInfo(85", "SystemParametersInfo(86"}),
@@ -161,7 +162,7 @@ TEST_F(PanelTest, SecondStartHandsOverToTheRunningPanel) {
   // A stored value outside 1..5 posts nothing.
   settings().write_text("HovraCrossbar", "InputSource", "7");
   PanelInstance third(desktop, "panel");
-  EXPECT_EQ(third.app.run(), 0);
+  EXPECT_EQ(third.life.run(), 0);
   EXPECT_TRUE(platform::sim::calls_starting_with(third.process.calls(), {"PostMessage"}).empty());
 }
 
@@ -179,15 +180,14 @@ TEST_F(PanelTest, PanelIsCentredFortyPixelsAboveTheBottom) {
   for (const Case& c : cases) {
     platform::sim::Desktop d(c.screen);
     d.win_ini().load("[AP]\n222APDirectory=C:\\ZEL\nZelSettingIniFile=ZelSFile.ini\n");
-    struct SizedHooks final : core::PanelHooks {
+    struct SizedDisplay final : core::NullDisplay {
+      SizedDisplay() : NullDisplay({}) {}
       platform::Size size;
       platform::Size panel_size() override { return size; }
-    } hooks;
-    hooks.size = c.panel;
-    platform::sim::Process& p = d.add_process("panel");
-    install_tuner_library(p);
-    core::PanelApp app(p.platform(), hooks);
-    ASSERT_FALSE(app.start().has_value());
+    } display;
+    display.size = c.panel;
+    PanelInstance p(d, "panel", true, &display);
+    ASSERT_FALSE(p.life.start().has_value());
     EXPECT_EQ(d.window(d.find("Zentavio Driftcam", "Panel"))->rect, c.expected)
         << c.screen.width << "x" << c.screen.height;
     EXPECT_EQ(d.window(d.find("Zentavio Driftcam", "Panel"))->style, 0x80000000u);
@@ -202,7 +202,7 @@ TEST_F(PanelTest, AlwaysOnTopMustBeExactlyTrue) {
     d.win_ini().load("[AP]\n222APDirectory=C:\\ZEL\nZelSettingIniFile=ZelSFile.ini\n");
     d.file(kSettingsPath).write_text("vorne", "AlwaysOnTop", value);
     PanelInstance p(d);
-    ASSERT_FALSE(p.app.start().has_value());
+    ASSERT_FALSE(p.life.start().has_value());
     EXPECT_EQ(d.window(d.find("Zentavio Driftcam", "Panel"))->topmost, topmost) << "'" << value << "'";
   }
 }

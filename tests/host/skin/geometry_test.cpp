@@ -57,7 +57,7 @@ std::pair<int, int> hit_range(const Skin& skin, int index, int py) {
   int first = -1;
   int last = -1;
   for (int px = -10; px < 800; ++px) {
-    if (!skin.button_hit(px, py, index)) continue;
+    if (!skin.layout().button_hit(px, py, index)) continue;
     if (first < 0) first = px;
     last = px;
   }
@@ -152,7 +152,7 @@ TEST(SkinGeometry, NarrowerWingGivesANegativeOffset) {
   Skin skin(file);
   skin.load_skin_layout();
   EXPECT_EQ(skin.apply_content_offset(kSideWing), -47);
-  EXPECT_TRUE(skin.button_hit(453 - 47, 40, button::kChUp));
+  EXPECT_TRUE(skin.layout().button_hit(453 - 47, 40, button::kChUp));
 }
 
 }  // namespace

@@ -178,9 +178,9 @@ LCD_VOLBAR_W=100
   // moves, by PANEL_OPENLEFTLIST_W - PANEL_W.
   EXPECT_EQ(skin.apply_content_offset(kSideWing), 0);
   EXPECT_EQ(skin.layout().buttons[button::kLeftOpen].x, 600);
-  EXPECT_TRUE(skin.button_hit(601, 6, button::kLeftOpen));
-  EXPECT_FALSE(skin.button_hit(481, 6, button::kLeftOpen));
-  EXPECT_TRUE(skin.button_hit(401, 27, button::kChUp));
+  EXPECT_TRUE(skin.layout().button_hit(601, 6, button::kLeftOpen));
+  EXPECT_FALSE(skin.layout().button_hit(481, 6, button::kLeftOpen));
+  EXPECT_TRUE(skin.layout().button_hit(401, 27, button::kChUp));
   EXPECT_EQ(skin.apply_content_offset(kClosedWing), 0);
   EXPECT_EQ(skin.layout().buttons[button::kLeftOpen].x, 480);
 }
@@ -328,7 +328,7 @@ TEST(SkinLayoutLoad, ExtremeValuesEverywhereStayInRange) {
         for (int state = 0; state <= 5; ++state) {
           skin.apply_content_offset(state);
           for (int index = -1; index <= 48; ++index) {
-            for (int p : {INT_MIN, -1, 0, 1, INT_MAX}) skin.button_hit(p, p, index);
+            for (int p : {INT_MIN, -1, 0, 1, INT_MAX}) skin.layout().button_hit(p, p, index);
             (void)skin.layout().button_rect(index);
           }
         }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform::sim {
 namespace {
@@ -54,7 +54,7 @@ TEST(BmpImage, WritesBottomUpRowsOfBlueGreenRedPaddedToFourBytes) {
 TEST(BmpImage, ReadsWhatItWritesInBothRowOrdersAndAnyPadding) {
   for (const Size size : {Size{1, 1}, Size{2, 3}, Size{3, 2}, Size{4, 4}, Size{5, 7}}) {
     for (const RowOrder order : {RowOrder::kBottomUp, RowOrder::kTopDown}) {
-      SCOPED_TRACE(testing::Message()
+      SCOPED_TRACE(::testing::Message()
                    << size.width << " x " << size.height
                    << (order == RowOrder::kTopDown ? " top-down" : " bottom-up"));
       const Image image = numbered(size.width, size.height);

@@ -6,6 +6,7 @@
 
 #include "panel/core/commands.h"
 #include "panel/skin/panel_looks.h"
+#include "panel/platform/sim/call_diff.h"
 #include "tests/host/skin_render/render_fixture.h"
 
 namespace zel::skin::test {
@@ -32,8 +33,8 @@ TEST_F(LooksTest, LoadsTheFourPicturesOfTheWingStateThenCursorsThenTopmost) {
        {Case{1, "panel"}, Case{2, "paneldown"}, Case{3, "panellorr"}, Case{4, "panelall"}}) {
     SCOPED_TRACE(c.picture);
     drawing.clear_records();
-    context.events.clear();
-    hooks.load_skin_bitmaps(c.state, 7);
+    process.clear_calls();
+    display.load_skin_bitmaps(c.state, 7);
     const std::string folder = "C:\\ZEL\\panelbmp2\\";
     const std::string name = c.picture;
     std::vector<std::string> expected = {
@@ -54,33 +55,35 @@ TEST_F(LooksTest, LoadsTheFourPicturesOfTheWingStateThenCursorsThenTopmost) {
     for (const char* cursor : {"LoadCursor(132)", "LoadCursor(135)", "LoadCursor(136)"})
       expected.push_back(cursor);
     EXPECT_LINES(drawing.calls(), expected);
-    EXPECT_EQ(context.events, std::vector<std::string>{"apply_topmost"});
-    EXPECT_EQ(hooks.wing_state(), c.state);
+    EXPECT_EQ(platform::sim::calls_starting_with(process.calls(), {"SetWindowPos"}),
+              std::vector<std::string>{"SetWindowPos(Panel, HWND_NOTOPMOST)"})
+        << "then the always-on-top setting";
+    EXPECT_EQ(wing_state(), c.state);
     EXPECT_EQ(state().skinSet, 2) << "PanelNow of the file, not the argument";
     EXPECT_EQ(drawing.live_surfaces(), 4u);
   }
-  EXPECT_EQ(hooks.cursor(CursorRole::kHeld), platform::CursorId{135});
+  EXPECT_EQ(display.cursor(CursorRole::kHeld), platform::CursorId{135});
 
-  hooks.release_skin_bitmaps();
+  display.release_skin_bitmaps();
   EXPECT_EQ(drawing.live_surfaces(), 0u);
-  EXPECT_FALSE(hooks.cursor(CursorRole::kNormal));
+  EXPECT_FALSE(display.cursor(CursorRole::kNormal));
 }
 
 TEST_F(LooksTest, HoverAndPressedLooksReachOnlyTheWindowSoARepaintShowsTheNormalLook) {
   load();
-  hooks.on_paint();
+  display.on_paint();
   EXPECT_TRUE(shows_itself(window(), {0, 0, 547, 176}, kNormal1));
 
   const Rect chup{452, 26, 472, 56};
   for (const auto& [look, tag] :
        {std::pair{look::kHover, kHover1}, std::pair{look::kPressed, kPressed1}}) {
     SCOPED_TRACE(look);
-    hooks.draw_button(button::kChUp, look);
+    display.draw_button(button::kChUp, look);
     EXPECT_TRUE(shows_itself(window(), chup, tag));
     EXPECT_TRUE(shows_itself(window(), {472, 26, 480, 56}, kNormal1)) << "beside the button";
     EXPECT_TRUE(shows_itself(surface(SurfaceRole::kNormal), {0, 0, 547, 176}, kNormal1));
     drawing.clear_records();
-    hooks.other_message(platform::Message{platform::wm::kPaint, 0, 0});
+    to_panel(platform::Message{platform::wm::kPaint, 0, 0});
     EXPECT_TRUE(shows_itself(window(), chup, kNormal1));
     EXPECT_LINES(drawing.calls(), "BeginPaint(Panel)", "EndPaint(Panel)");
     EXPECT_LINES(copies(), copy("panel", xywh(0, 0, 547, 176), "Panel", {0, 0}));
@@ -89,23 +92,23 @@ TEST_F(LooksTest, HoverAndPressedLooksReachOnlyTheWindowSoARepaintShowsTheNormal
   drawing.clear_records();
   for (const auto& [index, look] :
        {std::pair{-1, 0}, std::pair{48, 0}, std::pair{5, 3}, std::pair{5, -1}}) {
-    hooks.draw_button(index, look);
+    display.draw_button(index, look);
   }
   EXPECT_TRUE(copies().empty()) << "indexes outside 0-47 and looks outside 0-2 draw nothing";
 }
 
 TEST_F(LooksTest, ButtonLooksAndTransportLooksFollowTheContentOffsetButLeftOpenDoesNot) {
   load();
-  hooks.enter_wing_state(kSideWing);  // wing on the left: offset 96
+  enter_wing_state(kSideWing);  // wing on the left: offset 96
   ASSERT_EQ(layout().content_offset, 96);
   drawing.clear_records();
-  hooks.draw_button(button::kChUp, look::kHover);
-  hooks.draw_button(button::kLeftOpen, look::kPressed);
+  display.draw_button(button::kChUp, look::kHover);
+  display.draw_button(button::kLeftOpen, look::kPressed);
   EXPECT_LINES(copies(), copy("panellorrover", xywh(548, 26, 20, 30), "Panel", {548, 26}),
                copy("panellorrbdown", xywh(0, 0, 18, 18), "Panel", {0, 0}));
 
   drawing.clear_records();
-  hooks.show_transport(false, true);
+  display.show_transport(false, true);
   EXPECT_LINES(copies(), copy("panellorrover", xywh(321, 23, 31, 25), "Panel", {321, 23}),
                copy("panellorrover", xywh(321, 23, 31, 25), "panellorr", {321, 23}),
                copy("panellorrbdown", xywh(289, 23, 32, 25), "Panel", {289, 23}),
@@ -131,10 +134,10 @@ TEST_F(LooksTest, TransportLooksAreDimWhenInactiveAndShowPlayOrPauseLit) {
       {false, true, kHover1, kPressed1, kHover1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "playing " << c.playing << ", active " << c.active);
+    SCOPED_TRACE(::testing::Message() << "playing " << c.playing << ", active " << c.active);
     load();
-    hooks.show_transport(c.playing, c.active);
-    hooks.on_paint();
+    display.show_transport(c.playing, c.active);
+    display.on_paint();
     const auto expect = [&](int index, int tag) {
       const Rect r = layout().button_rect(index);
       EXPECT_TRUE(shows_itself(surface(SurfaceRole::kNormal), r, tag)) << "button " << index;
@@ -152,17 +155,17 @@ TEST_F(LooksTest, MuteImagesGoIntoTheSurfacesSoRepaintsAndLooksKeepThem) {
   for (const bool muted : {true, false}) {
     SCOPED_TRACE(muted ? "muted" : "sound on");
     const Point strip = muted ? Point{222, 39} : Point{222, 2};
-    hooks.show_mute_images(muted);
+    display.show_mute_images(muted);
     EXPECT_TRUE(shows(window(), mute, kSheet1, strip));
     EXPECT_TRUE(shows(surface(SurfaceRole::kNormal), mute, kSheet1, strip));
     EXPECT_TRUE(shows(surface(SurfaceRole::kPressed), mute, kSheet1, {strip.x + 28, strip.y}));
     EXPECT_TRUE(shows(surface(SurfaceRole::kHover), mute, kSheet1, {strip.x + 56, strip.y}));
 
-    hooks.on_paint();
+    display.on_paint();
     EXPECT_TRUE(shows(window(), mute, kSheet1, strip)) << "after a repaint";
-    hooks.draw_button(button::kMute, look::kHover);
+    display.draw_button(button::kMute, look::kHover);
     EXPECT_TRUE(shows(window(), mute, kSheet1, {strip.x + 56, strip.y})) << "hovered";
-    hooks.draw_button(button::kMute, look::kPressed);
+    display.draw_button(button::kMute, look::kPressed);
     EXPECT_TRUE(shows(window(), mute, kSheet1, {strip.x + 28, strip.y})) << "pressed";
   }
 }
@@ -170,17 +173,17 @@ TEST_F(LooksTest, MuteImagesGoIntoTheSurfacesSoRepaintsAndLooksKeepThem) {
 TEST_F(LooksTest, TooltipsHaveOneToolPerButtonAndARebuildReplacesTheControl) {
   skin_file().load("[1PANEL_BTN]\nIDS_CHUP=Next channel\n");
   load();
-  hooks.enter_wing_state(kSideWing);
-  hooks.build_tooltips();
-  hooks.build_tooltips();
+  enter_wing_state(kSideWing);
+  display.build_tooltips();
+  display.build_tooltips();
 
-  ASSERT_TRUE(hooks.has_tooltips());
+  ASSERT_TRUE(display.has_tooltips());
   const auto& controls = drawing.tooltip_controls();
   ASSERT_EQ(controls.size(), 2u);
   EXPECT_FALSE(controls[0].alive) << "the first control is destroyed by the rebuild";
   const platform::sim::TooltipControl* control = drawing.tooltip_control();
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->id, hooks.tooltip_control());
+  EXPECT_EQ(control->id, display.tooltip_control());
   EXPECT_EQ(control->delays, (platform::TooltipDelays{1000, 2500, 1000}));
   ASSERT_EQ(control->tools.size(), 48u);
   for (std::uint32_t i = 0; i < 48; ++i) {
@@ -192,8 +195,8 @@ TEST_F(LooksTest, TooltipsHaveOneToolPerButtonAndARebuildReplacesTheControl) {
   EXPECT_EQ(control->tools[button::kLeftOpen].rect, (Rect{0, 0, 18, 18})) << "no offset";
   EXPECT_EQ(control->tools[button::kMute].text, "Mute on/off");
 
-  hooks.destroy_tooltips();
-  EXPECT_FALSE(hooks.has_tooltips());
+  display.destroy_tooltips();
+  EXPECT_FALSE(display.has_tooltips());
   EXPECT_EQ(drawing.tooltip_control(), nullptr);
 }
 
@@ -203,19 +206,19 @@ TEST_F(LooksTest, PaintPutsTheChannelListBesideThePanel) {
       return std::nullopt;
     }
   } handler;
-  context.list_window =
+  list.list_window =
       process.create_window({0, "ListClass", "List", 0, Rect{0, 0, 10, 10}, panel}, handler);
   skin_file().load("[Panel]\n1PANEL_LORR_X_OFFSET=7\n1PANEL_LORR_WIN_H=99\n");
   load();
   drawing.clear_records();
-  hooks.paint_panel();
+  display.paint_panel();
   EXPECT_LINES(drawing.calls(), "MoveWindow(List, 246, 572, 90x99, repaint)");
   EXPECT_LINES(copies(), copy("panel", xywh(0, 0, 547, 176), "Panel", {0, 0}));
 }
 
 TEST_F(LooksTest, ASkinWithoutAnyBitmapDrawsNothingAndNeverFails) {
   platform::sim::SimDrawing empty(desktop);
-  SkinHooks bare(process.platform(), empty.drawing(), context);
+  SkinDisplay bare(hub, empty.drawing());
   state().currentSource = core::source::kFmRadio;
   state().timeShift = true;
   bare.load_skin_layout();
@@ -234,8 +237,10 @@ TEST_F(LooksTest, ASkinWithoutAnyBitmapDrawsNothingAndNeverFails) {
   bare.show_record_lamp(true);
   bare.show_volume();
   bare.update_timeshift_scale();
-  bare.refresh_panel();
-  bare.enter_wing_state(kSideWing);
+  bare.paint_panel();
+  bare.fit_window_to_wing_state(kSideWing);
+  bare.apply_window_outline(kSideWing, 1);
+  bare.load_skin_bitmaps(kSideWing, 1);
   bare.release_skin_bitmaps();
   EXPECT_TRUE(empty.copies().empty());
   const Image* picture = empty.window_image(panel);

@@ -39,7 +39,7 @@ std::string cell(Point sheet, Size size, Point at, const char* to) {
 }
 
 TEST_F(ReadoutsTest, ChannelDigitsUnitsFirstEachToTheWindowThenNormal) {
-  hooks.show_channel_number(127);
+  display.show_channel_number(127);
   const Size c{9, 13};
   EXPECT_LINES(copies(), cell({148, 29}, c, {423, 36}, "Panel"),
                cell({148, 29}, c, {423, 36}, "panel"), cell({103, 29}, c, {412, 36}, "Panel"),
@@ -53,14 +53,14 @@ TEST_F(ReadoutsTest, ChannelDigitsUnitsFirstEachToTheWindowThenNormal) {
   for (const Case& k : {Case{127, {1, 2, 7}}, Case{5, {0, 0, 5}}, Case{0, {0, 0, 0}},
                         Case{1234, {2, 3, 4}}, Case{-1, {0, 0, 0}}, Case{INT_MIN, {0, 0, 0}}}) {
     SCOPED_TRACE(k.channel);
-    hooks.show_channel_number(k.channel);
+    display.show_channel_number(k.channel);
     for (int i = 0; i < 3; ++i)
       expect_digit({401 + 11 * i, 36}, c, {85, 29}, 9, k.digits[i], "digit");
   }
 }
 
 TEST_F(ReadoutsTest, FmFrequencyRedrawsFromTheFirstChangedPlaceUpward) {
-  hooks.show_fm_frequency(875, 1);
+  display.show_fm_frequency(875, 1);
   const Size c{9, 13};
   EXPECT_LINES(copies(), copy("otherbmp", xywh(85, 15, 55, 13), "Panel", {377, 36}),
                copy("otherbmp", xywh(85, 15, 55, 13), "panel", {377, 36}),
@@ -79,7 +79,7 @@ TEST_F(ReadoutsTest, FmFrequencyRedrawsFromTheFirstChangedPlaceUpward) {
        {Case{875, 4, {0, 8, 7, 5}}, Case{1080, 0, {1, 0, 8, 0}}, Case{960, 7, {0, 9, 6, 0}},
         Case{12345, 4, {2, 3, 4, 5}}, Case{-875, 4, {0, 0, 0, 0}}}) {
     SCOPED_TRACE(k.frequency);
-    hooks.show_fm_frequency(k.frequency, k.first);
+    display.show_fm_frequency(k.frequency, k.first);
     for (int i = 0; i < 4; ++i)
       expect_digit({377 + 10 * i, 36}, c, {85, 29}, 9, k.digits[i], "digit");
   }
@@ -88,35 +88,35 @@ TEST_F(ReadoutsTest, FmFrequencyRedrawsFromTheFirstChangedPlaceUpward) {
 TEST_F(ReadoutsTest, PlatesLampsAndRecordLampComeFromTheirSheetPlaces) {
   struct Case {
     const char* what;
-    void (SkinHooks::*show)(int);
+    void (SkinDisplay::*show)(int);
     int value;
     Point sheet;
     Rect where;
   };
   const Case cases[] = {
-      {"TV plate", &SkinHooks::show_plate, 1, {85, 1}, {377, 36, 432, 49}},
-      {"FM plate", &SkinHooks::show_plate, 2, {85, 15}, {377, 36, 432, 49}},
-      {"video plate", &SkinHooks::show_plate, 3, {143, 1}, {377, 36, 432, 49}},
-      {"Air lamp", &SkinHooks::show_source_lamp, 1, {1, 1}, {397, 124, 479, 143}},
-      {"Cable lamp", &SkinHooks::show_source_lamp, 2, {1, 21}, {397, 124, 479, 143}},
-      {"AV-in lamp", &SkinHooks::show_source_lamp, 3, {1, 41}, {397, 124, 479, 143}},
-      {"S-Video lamp", &SkinHooks::show_source_lamp, 4, {1, 61}, {397, 124, 479, 143}},
-      {"FM lamp", &SkinHooks::show_source_lamp, 5, {1, 81}, {397, 124, 479, 143}},
+      {"TV plate", &SkinDisplay::show_plate, 1, {85, 1}, {377, 36, 432, 49}},
+      {"FM plate", &SkinDisplay::show_plate, 2, {85, 15}, {377, 36, 432, 49}},
+      {"video plate", &SkinDisplay::show_plate, 3, {143, 1}, {377, 36, 432, 49}},
+      {"Air lamp", &SkinDisplay::show_source_lamp, 1, {1, 1}, {397, 124, 479, 143}},
+      {"Cable lamp", &SkinDisplay::show_source_lamp, 2, {1, 21}, {397, 124, 479, 143}},
+      {"AV-in lamp", &SkinDisplay::show_source_lamp, 3, {1, 41}, {397, 124, 479, 143}},
+      {"S-Video lamp", &SkinDisplay::show_source_lamp, 4, {1, 61}, {397, 124, 479, 143}},
+      {"FM lamp", &SkinDisplay::show_source_lamp, 5, {1, 81}, {397, 124, 479, 143}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    (hooks.*c.show)(c.value);
+    (display.*c.show)(c.value);
     EXPECT_TRUE(shows(window(), c.where, kSheet1, c.sheet));
     EXPECT_TRUE(shows(surface(SurfaceRole::kNormal), c.where, kSheet1, c.sheet));
   }
-  hooks.show_record_lamp(true);
+  display.show_record_lamp(true);
   EXPECT_TRUE(shows(surface(SurfaceRole::kNormal), {340, 62, 395, 74}, kSheet1, {85, 65}));
-  hooks.show_record_lamp(false);
+  display.show_record_lamp(false);
   EXPECT_TRUE(shows(window(), {340, 62, 395, 74}, kSheet1, {144, 65}));
 
   drawing.clear_records();
-  for (const int bad : {0, 4, -1}) hooks.show_plate(bad);
-  for (const int bad : {0, 6, -1}) hooks.show_source_lamp(bad);
+  for (const int bad : {0, 4, -1}) display.show_plate(bad);
+  for (const int bad : {0, 6, -1}) display.show_source_lamp(bad);
   EXPECT_TRUE(copies().empty());
 }
 
@@ -126,7 +126,7 @@ constexpr int kCaptureX[6] = {397, 405, 416, 424, 435, 443};
 
 TEST_F(ReadoutsTest, ClockShowsLocalTimeSecondsFirstNormalBeforeTheWindow) {
   drawing.set_local_time({7, 5, 9});
-  hooks.show_clock();
+  display.show_clock();
   const auto lines = copies();
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], cell({86 + 54, 46}, {6, 10}, {468, 63}, "panel"));
@@ -162,7 +162,7 @@ TEST_F(ReadoutsTest, CaptureTimeShowsTheLengthOrInTimeShiftTheWallClock) {
     state().timeShiftStartMinute = c.start.minute;
     state().timeShiftStartSecond = c.start.second;
     drawing.clear_records();
-    hooks.show_capture_time(c.seconds);
+    display.show_capture_time(c.seconds);
     ASSERT_EQ(copies().size(), 12u);
     EXPECT_EQ(copies()[0], cell({86 + 6 * c.digits[5], 46}, {6, 10}, {443, 110}, "panel"));
     for (int i = 0; i < 6; ++i) {
@@ -173,7 +173,7 @@ TEST_F(ReadoutsTest, CaptureTimeShowsTheLengthOrInTimeShiftTheWallClock) {
 
 TEST_F(ReadoutsTest, FileSizeShowsEightPlacesUnitsFirst) {
   constexpr int kX[8] = {466, 455, 448, 441, 434, 427, 420, 413};  // units first
-  hooks.show_file_size(1234);
+  display.show_file_size(1234);
   const auto lines = copies();
   ASSERT_EQ(lines.size(), 16u);
   EXPECT_EQ(lines[0], cell({86 + 24, 46}, {6, 10}, {466, 95}, "panel"));
@@ -188,7 +188,7 @@ TEST_F(ReadoutsTest, FileSizeShowsEightPlacesUnitsFirst) {
                         Case{100000000, "99999999"}, Case{INT_MAX, "99999999"},
                         Case{-1, "00000000"}, Case{12345678, "12345678"}}) {
     SCOPED_TRACE(c.value);
-    hooks.show_file_size(c.value);
+    display.show_file_size(c.value);
     for (int k = 0; k < 8; ++k) {
       expect_digit({kX[k], 95}, {6, 10}, {86, 46}, 6, c.digits[7 - k] - '0', "file size");
     }
@@ -207,12 +207,12 @@ TEST_F(ReadoutsTest, VolumeBarLightsItsShareFromTheLeftOrFromTheBottom) {
       {1, 220, {67, 50, 287, 81}}, {1, 110, {67, 66, 287, 81}}, {1, 221, {67, 50, 287, 81}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", volume " << c.volume);
+    SCOPED_TRACE(::testing::Message() << "direction " << c.direction << ", volume " << c.volume);
     skin_file().load("[1PANEL_BTN]\nLCD_VOLBAR_LTOR_DTOU=" + std::to_string(c.direction) + "\n");
     load();
-    hooks.on_paint();
+    display.on_paint();
     state().volume = c.volume;
-    hooks.show_volume();
+    display.show_volume();
     for (const Image* picture : {window(), surface(SurfaceRole::kNormal)}) {
       EXPECT_TRUE(shows_pixels(picture, {67, 50, 287, 81}, [&](int x, int y) {
         const bool lit = x >= c.lit.left && x < c.lit.right && y >= c.lit.top && y < c.lit.bottom;
@@ -225,7 +225,7 @@ TEST_F(ReadoutsTest, VolumeBarLightsItsShareFromTheLeftOrFromTheBottom) {
   skin_file().load("[1PANEL_BTN]\nLCD_VOLBAR_LTOR_DTOU=2\n");
   load();
   drawing.clear_records();
-  hooks.show_volume();
+  display.show_volume();
   EXPECT_TRUE(copies().empty()) << "another direction draws nothing";
 }
 
@@ -264,14 +264,16 @@ TEST_F(TimeShiftBarTest, ScaleGrowsWithTheRecordingAndTheKnobStaysInTheLitPart) 
   state().timeShiftStartHour = 23;
   state().timeShiftStartMinute = 58;
   state().timeShiftStartSecond = 0;
-  hooks.enter_wing_state(kSideWing);  // the bar ignores the content offset
+  enter_wing_state(kSideWing);  // the bar ignores the content offset
   drawing.clear_records();
 
   drawing.set_local_time({0, 3, 0});  // five minutes: 50 units of a 100-unit scale
-  hooks.set_knob_from_time(40);       // 21 + 294 * 40 / 100
-  hooks.update_timeshift_scale();
-  EXPECT_EQ(hooks.time_shift_bar().scale(), 100);
-  EXPECT_EQ(hooks.time_shift_bar().knob(), 138);
+  display.set_knob_from_time(40);       // 21 + 294 * 40 / 100
+  display.update_timeshift_scale();
+  EXPECT_EQ(display.time_shift_bar().scale(), 100);
+  EXPECT_EQ(display.time_shift_bar().knob(), 138);
+  EXPECT_EQ(state().timeShiftKnob, 138) << "the panel state holds the knob";
+  EXPECT_EQ(state().timeShiftScale, 100);
   expect_bar(147, 138);
   EXPECT_LINES(copies(), copy("panellorrbdown", xywh(21, 10, 294, 9), "panellorr", {21, 10}),
                copy("panellorrbdown", xywh(21, 10, 294, 9), "Panel", {21, 10}),
@@ -282,14 +284,14 @@ TEST_F(TimeShiftBarTest, ScaleGrowsWithTheRecordingAndTheKnobStaysInTheLitPart) 
                copy("otherbmp", xywh(86, 82, 10, 9), "panellorr", {138, 10}),
                copy("otherbmp", xywh(86, 82, 10, 9), "Panel", {138, 10}));
 
-  hooks.set_knob_from_time(50);  // the end of the lit part
-  hooks.update_timeshift_scale();
-  EXPECT_EQ(hooks.time_shift_bar().knob(), 168);
+  display.set_knob_from_time(50);  // the end of the lit part
+  display.update_timeshift_scale();
+  EXPECT_EQ(display.time_shift_bar().knob(), 168);
 
   drawing.set_local_time({0, 3, 6});  // 51 units: the scale doubles, the share halves
-  hooks.update_timeshift_scale();
-  EXPECT_EQ(hooks.time_shift_bar().scale(), 200);
-  EXPECT_EQ(hooks.time_shift_bar().knob(), 21 + 74 - 10) << "pulled back to end with the lit part";
+  display.update_timeshift_scale();
+  EXPECT_EQ(display.time_shift_bar().scale(), 200);
+  EXPECT_EQ(display.time_shift_bar().knob(), 21 + 74 - 10) << "pulled back to end with the lit part";
   expect_bar(74, 85);
 }
 
@@ -313,16 +315,16 @@ TEST_F(TimeShiftBarTest, KnobNeverLeavesTheTrackAndABadTotalLightsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.knob_units) hooks.set_knob_from_time(*c.knob_units);
-    hooks.show_timeshift_bar(c.position, c.total, false);
-    EXPECT_EQ(hooks.time_shift_bar().knob(), c.knob);
+    if (c.knob_units) display.set_knob_from_time(*c.knob_units);
+    display.show_timeshift_bar(c.position, c.total, false);
+    EXPECT_EQ(display.time_shift_bar().knob(), c.knob);
     expect_bar(c.lit, c.knob);
   }
 
-  hooks.show_timeshift_bar(50, 100, true);
+  display.show_timeshift_bar(50, 100, true);
   expect_bar(0, std::nullopt);
   state().timeShift = false;
-  hooks.show_timeshift_bar(50, 100, false);
+  display.show_timeshift_bar(50, 100, false);
   expect_bar(0, std::nullopt);
 }
 
@@ -340,18 +342,18 @@ TEST_F(ReadoutsTest, SkinsWithZeroSizesOrPlacesOutsideThePicturesReadNothingOuts
   drawing.set_local_time({23, 59, 59});
   state().timeShift = true;
   state().volume = 220;
-  hooks.show_channel_number(999);
-  hooks.show_fm_frequency(9999, 4);
-  hooks.show_clock();
-  hooks.show_capture_time(359999);
-  hooks.show_file_size(99999999);
-  hooks.show_volume();
-  hooks.show_mute_images(false);
-  hooks.show_source_lamp(1);
-  hooks.show_plate(2);
-  hooks.set_knob_from_time(INT32_MAX);
-  hooks.update_timeshift_scale();
-  hooks.show_timeshift_bar(INT32_MAX, 1, false);
+  display.show_channel_number(999);
+  display.show_fm_frequency(9999, 4);
+  display.show_clock();
+  display.show_capture_time(359999);
+  display.show_file_size(99999999);
+  display.show_volume();
+  display.show_mute_images(false);
+  display.show_source_lamp(1);
+  display.show_plate(2);
+  display.set_knob_from_time(INT32_MAX);
+  display.update_timeshift_scale();
+  display.show_timeshift_bar(INT32_MAX, 1, false);
   for (const platform::sim::CopyRecord& c : drawing.copies()) {
     const Size bounds = c.from == "otherbmp" ? kSheetSize : Size{547, 176};
     EXPECT_TRUE(c.source.left >= 0 && c.source.top >= 0 && c.source.right <= bounds.width &&

@@ -14,7 +14,12 @@ class RefreshCycleTest : public RenderTest {
  protected:
   RefreshCycleTest() { put_skin_set(drawing, 1); }
 
-  void skin_command() { hooks.other_command(core::cmd::kNextSkin, 0); }
+  void skin_command() { to_panel(platform::command_message(core::cmd::kNextSkin, 0)); }
+  // The command the TV window was given last (there is none: lost).
+  std::string last_post() const {
+    const auto posts = platform::sim::calls_starting_with(process.calls(), {"PostMessage"});
+    return posts.empty() ? std::string() : posts.back();
+  }
 };
 
 TEST_F(RefreshCycleTest, RefreshRedrawsWhatTheSourceShows) {
@@ -46,7 +51,7 @@ TEST_F(RefreshCycleTest, RefreshRedrawsWhatTheSourceShows) {
       {0, nullptr, false, {"show_plate(1)"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "source " << c.source);
+    SCOPED_TRACE(::testing::Message() << "source " << c.source);
     settings_file().load(c.fm_channel ? std::string("[TVTuner]\nFMChannel=") + c.fm_channel + "\n"
                                       : "");
     state().currentSource = c.source;
@@ -55,13 +60,13 @@ TEST_F(RefreshCycleTest, RefreshRedrawsWhatTheSourceShows) {
     state().volume = 100;
     load();
     if (c.tooltips) {
-      hooks.build_tooltips();
+      display.build_tooltips();
     } else {
-      hooks.destroy_tooltips();
+      display.destroy_tooltips();
     }
     trace.clear();
     drawing.clear_records();
-    hooks.refresh_panel();
+    refresh_panel();
     std::vector<std::string> expected = {"show_mute_images(1)", "show_volume()"};
     expected.insert(expected.end(), c.readouts.begin(), c.readouts.end());
     EXPECT_LINES(trace, expected);
@@ -79,7 +84,7 @@ TEST_F(RefreshCycleTest, SkinCommandGoesToTheNextSetAndAfterTheLastToTheFirst) {
   };
   for (const Case c : {Case{3, "3", 1}, Case{3, "1", 2}, Case{3, "2", 3}, Case{2, "2147483647", 1},
                        Case{3, "0", 1}, Case{3, "-4", 1}, Case{3, "x", 1}}) {
-    SCOPED_TRACE(testing::Message() << "HavePanel " << c.sets << ", PanelNow " << c.now);
+    SCOPED_TRACE(::testing::Message() << "HavePanel " << c.sets << ", PanelNow " << c.now);
     skin_file().load("[Panel]\nHavePanel=" + std::to_string(c.sets) + "\nPanelNow=" + c.now + "\n");
     load();
     drawing.clear_records();
@@ -91,7 +96,7 @@ TEST_F(RefreshCycleTest, SkinCommandGoesToTheNextSetAndAfterTheLastToTheFirst) {
         "LoadImage(C:\\ZEL\\panelbmp" + std::to_string(c.next) + "\\panel.bmp) = panel";
     EXPECT_NE(std::find(drawing.calls().begin(), drawing.calls().end(), loaded),
               drawing.calls().end());
-    EXPECT_EQ(context.events.back(), "post_to_tv(55557, 0)");
+    EXPECT_EQ(last_post(), "PostMessage(null, WM_COMMAND, 55557, 0)");
   }
 }
 
@@ -108,11 +113,10 @@ TEST_F(RefreshCycleTest, SkinCommandReloadsLayoutWindowAndBitmapsThenRedrawsWith
   process.clear_calls();
   drawing.clear_records();
   trace.clear();
-  context.events.clear();
 
   skin_command();
 
-  EXPECT_LINES(trace, "other_command(40045, 0)", "load_skin_layout()", "apply_down_wing_layout(0)",
+  EXPECT_LINES(trace, "load_skin_layout()", "apply_down_wing_layout(0)",
                "apply_window_outline(1, 1)", "load_skin_bitmaps(1, 1)", "show_mute_images(0)",
                "show_volume()", "show_plate(1)", "show_source_lamp(2)", "show_channel_number(7)");
   EXPECT_LINES(drawing.calls(), "ResizeWindow(Panel, 547x176)", "SetWindowRgn(Panel, 4 points)",
@@ -125,7 +129,8 @@ TEST_F(RefreshCycleTest, SkinCommandReloadsLayoutWindowAndBitmapsThenRedrawsWith
   const std::vector<std::string> timers =
       platform::sim::calls_starting_with(process.calls(), {"KillTimer", "SetTimer"});
   EXPECT_LINES(timers, "KillTimer(Panel, 40313)", "SetTimer(Panel, 40313, 333)");
-  EXPECT_EQ(context.events, (std::vector<std::string>{"apply_topmost", "post_to_tv(55557, 0)"}));
+  EXPECT_LINES(platform::sim::calls_starting_with(process.calls(), {"SetWindowPos", "PostMessage"}),
+               "SetWindowPos(Panel, HWND_NOTOPMOST)", "PostMessage(null, WM_COMMAND, 55557, 0)");
 
   // The window shows set 1 with the readouts drawn again.
   EXPECT_TRUE(shows_itself(window(), {0, 0, 60, 30}, tag_of(1, SurfaceRole::kNormal)));
@@ -145,16 +150,14 @@ TEST_F(RefreshCycleTest, SkinCommandWithOneSetChangesNothing) {
     process.clear_calls();
     drawing.clear_records();
     trace.clear();
-    context.events.clear();
 
     skin_command();
 
     EXPECT_EQ(skin_file().text(), before);
-    EXPECT_LINES(trace, "other_command(40045, 0)");
+    EXPECT_TRUE(trace.empty());
     EXPECT_TRUE(process.calls().empty());
     EXPECT_TRUE(drawing.calls().empty());
     EXPECT_TRUE(copies().empty());
-    EXPECT_TRUE(context.events.empty());
     EXPECT_EQ(desktop.timer_period(panel, core::timer::kClock), 333u);
   }
 }
@@ -164,15 +167,15 @@ TEST_F(RefreshCycleTest, SkinCommandKeepsTheSideWingOpenWithEachSetsSide) {
   put_skin_set(drawing, 2);
   skin_file().load("[Panel]\nHavePanel=2\nPanelNow=1\n2PANEL_LORR=1\n2PANEL_OPENLEFTLIST_W=700\n");
   load();
-  hooks.enter_wing_state(kSideWing);
+  enter_wing_state(kSideWing);
   ASSERT_EQ(layout().content_offset, 96);
 
   skin_command();
-  EXPECT_EQ(hooks.wing_state(), kSideWing);
+  EXPECT_EQ(wing_state(), kSideWing);
   EXPECT_EQ(layout().content_offset, 0);
   EXPECT_EQ(layout().button(button::kLeftOpen)->x, 700 - 547);
   EXPECT_EQ(drawing.window_rect(panel)->width(), 700);
-  EXPECT_EQ(drawing.surface_name(hooks.surfaces().id(SurfaceRole::kNormal)), "panellorr");
+  EXPECT_EQ(drawing.surface_name(display.surfaces().id(SurfaceRole::kNormal)), "panellorr");
   EXPECT_NE(std::find(drawing.calls().begin(), drawing.calls().end(),
                       "LoadImage(C:\\ZEL\\panelbmp2\\panellorr.bmp) = panellorr"),
             drawing.calls().end());
@@ -186,13 +189,14 @@ TEST_F(RefreshCycleTest, SkinCommandKeepsTheSideWingOpenWithEachSetsSide) {
 
 TEST_F(RefreshCycleTest, PaintMessageAndOtherCommandsPassThrough) {
   load();
-  EXPECT_EQ(hooks.other_message(platform::Message{platform::wm::kPaint, 0, 0}),
+  EXPECT_EQ(to_panel(platform::Message{platform::wm::kPaint, 0, 0}),
             std::optional<std::intptr_t>{0});
-  EXPECT_EQ(hooks.other_message(platform::Message{platform::wm::kMouseMove, 0, 0}), std::nullopt);
+  EXPECT_EQ(to_panel(platform::Message{platform::wm::kMouseMove, 0, 0}), std::nullopt);
   trace.clear();
   drawing.clear_records();
-  hooks.other_command(core::cmd::kMute, 0);
-  EXPECT_LINES(trace, "other_command(40037, 0)");
+  EXPECT_EQ(to_panel(platform::command_message(core::cmd::kMute, 0)), std::nullopt)
+      << "a command of another area";
+  EXPECT_TRUE(trace.empty());
   EXPECT_TRUE(drawing.calls().empty());
 }
 

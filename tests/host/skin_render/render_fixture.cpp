@@ -98,35 +98,36 @@ void put_skin_set(platform::sim::SimDrawing& drawing, int set) {
 RenderTest::RenderTest()
     : process(desktop.add_process("panel")),
       drawing(desktop),
-      context(desktop.file(kSkinPath), desktop.file(kSettingsPath)),
-      hooks(process.platform(), drawing.drawing(), context,
-            [this](std::string line) { trace.push_back(std::move(line)); }) {
-  desktop.win_ini().load("[AP]\n222APDirectory=C:\\ZEL\n");
+      note([this](std::string line) { trace.push_back(std::move(line)); }),
+      recorded_display(&display, note),
+      channel_list(&list, note),
+      mixer({}),
+      dialogs({}),
+      tray({}),
+      digits({}),
+      hub(process.platform(), core::PanelRoles{recorded_display, channel_list, mixer, dialogs, tray, digits}),
+      display(hub, drawing.drawing()),
+      cycle(hub) {
+  desktop.win_ini().load(
+      "[AP]\n222APDirectory=C:\\ZEL\nZelPanelIniFile=ZelPFile.ini\nZelSettingIniFile=ZelSFile.ini\n");
+  hub.open_files();
   process.register_window_class({"Zentavio Driftcam", 0, 0, 0, ""});
   process.register_window_class({"ListClass", 0, 0, 0, ""});
   panel = process.create_window(
       platform::WindowSpec{0, "Zentavio Driftcam", "Panel", platform::ws::kPopup,
                            Rect::from_origin({239, 552}, {547, 176}), platform::kNoWindow},
-      handler_);
-  context.state().panelWindow = panel;
+      hub);
+  process.clear_calls();
 }
 
 void RenderTest::load(int wing_state) {
-  hooks.load_skin_layout();
-  hooks.load_skin_bitmaps(wing_state, 1);
+  display.load_skin_layout();
+  display.load_skin_bitmaps(wing_state, 1);
 }
 
 std::string copy(std::string_view from, const Rect& source, std::string_view to, Point at) {
   return platform::sim::copy_line(
       platform::sim::CopyRecord{std::string(from), source, std::string(to), at, false});
-}
-
-void expect_lines(const char* file, int line, const std::vector<std::string>& actual,
-                  const std::vector<std::string>& expected) {
-  const std::string diff = platform::sim::diff_calls(expected, actual);
-  if (!diff.empty()) {
-    ADD_FAILURE_AT(file, line) << "recorded lines differ from the expected ones:\n" << diff;
-  }
 }
 
 }  // namespace zel::skin::test

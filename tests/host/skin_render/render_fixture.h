@@ -1,6 +1,6 @@
 #pragma once
-// A panel window on the simulated desktop with the skin hooks drawing into
-// it, and skin sets made of pattern pictures.
+// A panel window on the simulated desktop with the skin's display drawing
+// into it, and skin sets made of pattern pictures.
 //
 // Every pixel of a pattern picture tells where it came from: its picture's
 // tag and its own coordinates. So comparing a window or surface region with
@@ -14,9 +14,14 @@
 #include <vector>
 
 #include "panel/platform/sim/desktop.h"
+#include "tests/common/expect_lines.h"
 #include "panel/platform/sim/sim_drawing.h"
-#include "panel/skin/panel_context.h"
-#include "panel/skin/skin_hooks.h"
+#include "panel/core/display_sequences.h"
+#include "panel/core/panel.h"
+#include "panel/core/roles/null_roles.h"
+#include "panel/core/roles/recording_roles.h"
+#include "panel/skin/skin_cycle.h"
+#include "panel/skin/skin_display.h"
 
 namespace zel::skin::test {
 
@@ -51,29 +56,18 @@ void put_skin_set(platform::sim::SimDrawing& drawing, int set);
 // Whether `where` of `picture` is untouched: the same place of picture `tag`.
 ::testing::AssertionResult shows_itself(const Image* picture, const Rect& where, int tag);
 
-class FakeContext final : public PanelContext {
- public:
-  FakeContext(ProfileStore& skin, ProfileStore& settings) : skin_(skin), settings_(settings) {}
-
-  core::PanelState& state() override { return state_; }
-  ProfileStore& skin_file() override { return skin_; }
-  ProfileStore& settings_file() override { return settings_; }
-  void apply_topmost() override { events.push_back("apply_topmost"); }
-  void post_to_tv(core::CommandId command, std::int32_t argument) override {
-    events.push_back("post_to_tv(" + std::to_string(command) + ", " + std::to_string(argument) +
-                     ")");
-  }
-  platform::WindowId channel_list_window() override { return list_window; }
-
-  std::vector<std::string> events;
+// The side wing's list window as far as the display asks for it.
+struct FakeListWindow final : core::ChannelListWindow {
+  void refill() override {}
+  void show(bool) override {}
+  void destroy() override {}
+  platform::WindowId window() override { return list_window; }
   platform::WindowId list_window;
-
- private:
-  core::PanelState state_;
-  ProfileStore& skin_;
-  ProfileStore& settings_;
 };
 
+// A panel hub on the simulated desktop with the skin's display in it (every
+// role call through the hub recorded into `trace`), the display feature
+// registered, and a panel window the hub handles.
 class RenderTest : public ::testing::Test {
  protected:
   RenderTest();
@@ -82,29 +76,38 @@ class RenderTest : public ::testing::Test {
   void load(int wing_state = kClosedWing);
   const Image* window() const { return drawing.window_image(panel); }
   const Image* surface(SurfaceRole role) const {
-    return drawing.surface_image(hooks.surfaces().id(role));
+    return drawing.surface_image(display.surfaces().id(role));
   }
-  const SkinLayout& layout() { return hooks.skin().layout(); }
-  core::PanelState& state() { return context.state(); }
+  const SkinLayout& layout() { return display.skin().layout(); }
+  core::PanelState& state() { return hub.state(); }
   platform::sim::MemoryProfileStore& skin_file() { return desktop.file(kSkinPath); }
   platform::sim::MemoryProfileStore& settings_file() { return desktop.file(kSettingsPath); }
   // The copies since the last clear, as lines.
   std::vector<std::string> copies() const { return drawing.copy_lines(); }
+  // The hub's sequences and the panel window procedure.
+  void refresh_panel() { core::refresh_panel(hub); }
+  void enter_wing_state(int wing_state) { core::enter_wing_state(hub, wing_state); }
+  std::optional<std::intptr_t> to_panel(const platform::Message& message) {
+    return hub.handle(panel, message);
+  }
+  int wing_state() { return state().wingState; }
 
   platform::sim::Desktop desktop;
   platform::sim::Process& process;
   platform::sim::SimDrawing drawing;
-  FakeContext context;
   std::vector<std::string> trace;
-  SkinHooks hooks;
+  core::Trace note;
+  FakeListWindow list;
+  core::RecordingDisplay recorded_display;
+  core::RecordingChannelListWindow channel_list;
+  core::NullMixer mixer;
+  core::NullDialogs dialogs;
+  core::NullTrayIcon tray;
+  core::NullDigitEntry digits;
+  core::Panel hub;
+  SkinDisplay display;
+  SkinCycle cycle;
   platform::WindowId panel;
-
- private:
-  struct NoHandler final : platform::WindowHandler {
-    std::optional<std::intptr_t> handle(platform::WindowId, const platform::Message&) override {
-      return std::nullopt;
-    }
-  } handler_;
 };
 
 // A rectangle by its corner and size.
@@ -113,12 +116,4 @@ constexpr Rect xywh(int x, int y, int w, int h) { return Rect::from_origin({x, y
 // A copy line as SimDrawing writes it.
 std::string copy(std::string_view from, const Rect& source, std::string_view to, Point at);
 
-// Compares recorded lines with the expected ones; prints a line diff.
-void expect_lines(const char* file, int line, const std::vector<std::string>& actual,
-                  const std::vector<std::string>& expected);
-
 }  // namespace zel::skin::test
-
-#define EXPECT_LINES(actual, ...)                               \
-  ::zel::skin::test::expect_lines(__FILE__, __LINE__, (actual), \
-                                  std::vector<std::string>{__VA_ARGS__})

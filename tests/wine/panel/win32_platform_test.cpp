@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog/win32_dialog_host.h"
 #include "panel/core/commands.h"
 #include "panel/platform/win32/win32_platform.h"
 
@@ -215,12 +216,13 @@ TEST(Win32Services, PowerSwitchesAndProcessCallsPassThrough) {
   platform::Platform bundle = backend.platform();
 
   // The low-power switch reads back at once (the screen saver's may not).
-  const int before = bundle.power.get_active(platform::PowerFeature::kLowPower);
+  const std::optional<int> before = bundle.power.get_active(platform::PowerFeature::kLowPower);
+  ASSERT_TRUE(before.has_value());
   for (int value : {1, 0}) {
     EXPECT_TRUE(bundle.power.set_active(platform::PowerFeature::kLowPower, value));
     EXPECT_EQ(bundle.power.get_active(platform::PowerFeature::kLowPower), value);
   }
-  bundle.power.set_active(platform::PowerFeature::kLowPower, before);
+  bundle.power.set_active(platform::PowerFeature::kLowPower, *before);
 
   const std::string folder = bundle.process.current_directory();
   EXPECT_TRUE(bundle.process.set_current_directory("C:\\windows"));
@@ -265,6 +267,30 @@ TEST(ZelResourcesTest, IconCursorAndAcceleratorsAreTheOnesTheCoreNames) {
     EXPECT_EQ(entries[i].fVirt & (FVIRTKEY | FALT | FCONTROL | FSHIFT), expected.alt ? FALT : 0);
   }
   DestroyAcceleratorTable(table);
+}
+
+// Dialog 103 of ZEL.exe run by the win32 dialog host: the controller's
+// texts reach the template's controls and its end closes the dialog.
+TEST(ZelResourcesTest, AboutDialogRunsOnTheWin32DialogHost) {
+  ZelResources zel;
+  ASSERT_NE(zel.module(), nullptr);
+  struct Probe final : dialog::DialogController {
+    void on_init(dialog::DialogView& view) override {
+      view.set_caption("Info");
+      view.set_text(core::resources::kAboutVersionText, "version line");
+      view.set_text(dialog::kIdOk, "Close");
+      version = view.text(core::resources::kAboutVersionText);
+      button = view.text(dialog::kIdOk);
+      view.end(dialog::kIdOk);
+    }
+    std::string version;
+    std::string button;
+  } probe;
+  dialog::win32::Win32DialogHost host(zel.module());
+  EXPECT_EQ(host.run_modal(core::resources::kAboutDialog, probe, 0), dialog::kIdOk);
+  EXPECT_EQ(probe.version, "version line");
+  EXPECT_EQ(probe.button, "Close");
+  EXPECT_EQ(host.run_modal(4711, probe, 0), dialog::kRunFailed) << "no such template";
 }
 
 }  // namespace

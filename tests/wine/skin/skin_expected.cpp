@@ -1,5 +1,5 @@
 // skin_expected: the host side of the Wine skin test. It runs the panel
-// program's own hooks (the portable core, the skin library and ZelHooks) on
+// program's own composition (ZelProgram: the portable core, the skin library) on
 // the simulated desktop, with the same skin files and settings file the Wine
 // run uses, and holds the result against what ZEL.exe showed under Wine.
 //
@@ -44,17 +44,16 @@
 #include <string_view>
 #include <vector>
 
-#include "panel/app/zel_hooks.h"
-#include "panel/core/panel_app.h"
+#include "common/dialog/sim_dialog_host.h"
+#include "panel/app/zel_program.h"
 #include "panel/platform/sim/bmp_image.h"
 #include "panel/platform/sim/desktop.h"
 #include "panel/platform/sim/memory_profile_store.h"
 #include "panel/platform/sim/sim_drawing.h"
-#include "panel/skin/panel_app_context.h"
 #include "panel/skin/readout_keys.h"
 #include "panel/skin/skin.h"
 #include "panel/skin/window_outline.h"
-#include "panel/tuning/tuner_exports.h"
+#include "tests/common/sim_tuner_library.h"
 #include "tests/host/core/sim_tv_program.h"
 
 namespace {
@@ -213,20 +212,15 @@ class Check {
       : panel_process_(desktop_.add_process("panel")),
         robot_(desktop_.add_process("robot")),
         drawing_(desktop_),
-        hooks_(panel_process_.platform(), drawing_.drawing(), context_),
-        app_(panel_process_.platform(), hooks_) {
+        app_(panel_process_.platform(), drawing_.drawing(), dialogs_) {
     desktop_.win_ini().load(std::string("[AP]\n222APDirectory=") + kInstall +
                             "\nZelPanelIniFile=ZelPFile.ini\nZelSettingIniFile=ZelSFile.ini\n");
     skin_text_ = read_text(install + "/ZelPFile.ini");
     if (skin_text_) desktop_.file(kSkinPath).load(*skin_text_);
     desktop_.file(kSettingsPath).load(settings_text);
     drawing_.map_folder(kInstall, install);
-    sim::SimLibraryLoader::Exports exports;
-    exports["ZtGetFreqInfo"] = reinterpret_cast<zel::platform::ExportAddress>(&ZtGetFreqInfo);
-    exports["ZtGetContryInfo"] = reinterpret_cast<zel::platform::ExportAddress>(&ZtGetContryInfo);
-    panel_process_.libraries().add_library("C:\\windows\\system32\\ZtTV.dll", std::move(exports));
+    zel::testing::install_tuner_library(panel_process_);
     zel::testing::SimTvProgram::install(desktop_, tv_options_, tv_log_);
-    context_.attach(app_);
   }
 
   bool start() {
@@ -255,7 +249,7 @@ class Check {
     if (verb == "click") {
       const int index = button_index(arg);
       if (index < 0) return bad_step(step);
-      const Rect r = hooks_.skin().layout().button_rect(index);
+      const Rect r = app_.display().skin().layout().button_rect(index);
       const std::intptr_t at = mouse_at(r.left + r.width() / 2, r.top + r.height() / 2);
       send(Message{zel::platform::wm::kMouseMove, 0, at});
       send(Message{zel::platform::wm::kLButtonDown, 1, at});
@@ -278,7 +272,7 @@ class Check {
   }
 
   void send(const Message& message) {
-    robot_.send_message(app_.state().panelWindow, message);
+    robot_.send_message(app_.panel().state().panelWindow, message);
     desktop_.pump();
   }
 
@@ -286,7 +280,7 @@ class Check {
     // Windows paints a window after it is shown, resized, reshaped or
     // invalidated; the simulated desktop leaves that to its caller.
     send(Message{zel::platform::wm::kPaint, 0, 0});
-    const Image* drawn = drawing_.window_image(app_.state().panelWindow);
+    const Image* drawn = drawing_.window_image(app_.panel().state().panelWindow);
     if (drawn == nullptr) {
       std::printf("not ok - %s: nothing was drawn on the simulated panel\n", name.c_str());
       return false;
@@ -312,7 +306,7 @@ class Check {
     }
     const std::vector<Rect> area =
         region ? *region : std::vector<Rect>{Rect{0, 0, expected.width, expected.height}};
-    const std::vector<Rect> clock = clock_cells(hooks_.skin().layout());
+    const std::vector<Rect> clock = clock_cells(app_.display().skin().layout());
 
     Image diff = *actual;
     long compared = 0;
@@ -356,9 +350,8 @@ class Check {
   sim::Process& panel_process_;
   sim::Process& robot_;
   sim::SimDrawing drawing_;
-  zel::skin::PanelAppContext context_;
-  zel::app::ZelHooks hooks_;
-  zel::core::PanelApp app_;
+  zel::dialog::sim::SimDialogHost dialogs_;
+  zel::app::ZelProgram app_;
   zel::tv::TvOptions tv_options_;
   std::vector<std::string> tv_log_;
   std::optional<std::string> skin_text_;

@@ -42,8 +42,10 @@ cp "$bin/video.ex_" "$install_unix/"
 robot ini-set win.ini AP 222APDirectory "$install_dir"
 robot ini-set win.ini AP ZelSettingIniFile ZelSFile.ini
 robot ini-set "$settings" HovraCrossbar InputSource 4
-robot ini-set "$settings" TVTuner TVChannelAir 5
-robot ini-set "$settings" TVTuner TVChannel 9
+# The panel writes the channel to start with as TVChannel; the band's own key
+# is not what a new process reads.
+robot ini-set "$settings" TVTuner TVChannelAir 9
+robot ini-set "$settings" TVTuner TVChannel 5
 robot ini-set "$settings" TVTuner FMChannel 875
 
 # A stand-in panel that records the TV program's answers.
@@ -108,7 +110,7 @@ robot wait-gone "${tv[@]}" 5000
 check "a sent WM_CLOSE ends it too" "$rc" 0
 robot log "$other_log"
 check "ZEL_TV_LOG names the log; ZEL_TV_FM=0 answers no FM" "$out" \
-"start show=5 source=2 channel=9 fm=1000
+"start show=5 source=2 channel=5 fm=1000
 out post 40113 0
 cmd 42227 0
 out send 42227 0
@@ -129,11 +131,11 @@ robot post-msg "${tv[@]}" WM_CLOSE
 ZEL_TV_LOG="$once_log" robot exec "$install_dir\\video.ex_" 0
 wait_for 10 has_lines "$once_unix" 6
 check "a start right after a close runs" "$(cat "$once_unix")" \
-"start show=0 source=2 channel=9 fm=1000
+"start show=0 source=2 channel=5 fm=1000
 out post 40113 0
 exit duplicate
 msg WM_CLOSE
-start show=0 source=2 channel=9 fm=1000
+start show=0 source=2 channel=5 fm=1000
 out post 40113 0"
 robot post-msg "${tv[@]}" WM_CLOSE
 robot wait-gone "${tv[@]}" 5000

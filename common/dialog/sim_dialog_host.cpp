@@ -1,0 +1,102 @@
+#include "common/dialog/sim_dialog_host.h"
+
+#include <algorithm>
+
+namespace zel::dialog::sim {
+
+void SimDialog::clear_items(ControlId control) {
+  ControlState& c = controls_[control];
+  c.items.clear();
+  c.selection = -1;
+}
+
+void SimDialog::add_item(ControlId control, std::string_view text) {
+  controls_[control].items.emplace_back(text);
+}
+
+void SimDialog::select_item(ControlId control, int index) {
+  ControlState& c = controls_[control];
+  c.selection = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
+}
+
+void SimDialog::set_slider_range(ControlId control, int low, int high) {
+  ControlState& c = controls_[control];
+  c.slider_low = low;
+  c.slider_high = high;
+  c.slider = std::clamp(c.slider, low, std::max(low, high));
+}
+
+void SimDialog::set_slider_position(ControlId control, int position) {
+  ControlState& c = controls_[control];
+  c.slider = std::clamp(position, c.slider_low, std::max(c.slider_low, c.slider_high));
+}
+
+void SimDialog::click(ControlId control) {
+  controller_.on_command(*this, control, notify::kClicked);
+}
+
+void SimDialog::choose_item(ControlId control, int index) {
+  select_item(control, index);
+  controller_.on_command(*this, control, notify::kSelectionChange);
+}
+
+void SimDialog::type_text(ControlId control, std::string_view text) {
+  set_text(control, text);
+  controller_.on_command(*this, control, notify::kEditChange);
+}
+
+void SimDialog::move_slider(ControlId control, int position) {
+  set_slider_position(control, position);
+  controller_.on_slider(*this, control);
+}
+
+int SimDialogHost::run_modal(int template_id, DialogController& controller, std::uintptr_t) {
+  SimDialog dialog(template_id, controller);
+  controller.on_init(dialog);
+  DialogRun run;
+  run.unexpected = scripts_.empty();
+  if (!run.unexpected) {
+    const Script script = std::move(scripts_.front());
+    scripts_.pop_front();
+    if (!dialog.ended()) script(dialog);
+  }
+  run.template_id = template_id;
+  run.caption = dialog.caption();
+  run.controls = dialog.controls();
+  run.result = dialog.result().value_or(kIdCancel);
+  runs_.push_back(run);
+  return run.result;
+}
+
+int SimDialogHost::run_sheet(std::string_view caption, std::span<const DialogPage> pages, int start_page,
+                             std::uintptr_t) {
+  if (pages.empty()) return kRunFailed;
+  std::vector<SimDialog> dialogs;
+  dialogs.reserve(pages.size());
+  for (const DialogPage& page : pages) dialogs.emplace_back(page.template_id, *page.controller);
+  for (SimDialog& d : dialogs) d.controller().on_init(d);
+  const auto first = static_cast<std::size_t>(std::clamp(start_page, 0, static_cast<int>(pages.size()) - 1));
+  dialogs[first].controller().on_set_active(dialogs[first]);
+  DialogRun run;
+  run.unexpected = scripts_.empty();
+  if (!run.unexpected) {
+    const Script script = std::move(scripts_.front());
+    scripts_.pop_front();
+    script(dialogs[first]);
+  }
+  // The script ends the sheet like the user: its first page's result is the
+  // button pressed (OK asks every page to apply).
+  run.result = dialogs[first].result().value_or(kIdCancel);
+  if (run.result == kIdOk) {
+    for (SimDialog& d : dialogs) {
+      if (!d.controller().on_apply(d)) run.result = kIdCancel;
+    }
+  }
+  run.template_id = pages[first].template_id;
+  run.caption = std::string(caption);
+  run.controls = dialogs[first].controls();
+  runs_.push_back(run);
+  return run.result;
+}
+
+}  // namespace zel::dialog::sim

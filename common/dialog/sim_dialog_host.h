@@ -1,0 +1,114 @@
+#pragma once
+// The simulated dialog host for host tests. A run keeps its controls' states
+// in a map that the test reads and changes; the test's script for the run
+// acts as the user (clicks, selections, slider moves), and the run ends when
+// a controller ends it, or with Cancel when the script is done without that.
+// Every run is recorded: template, caption, the controls as the dialog ended
+// and the result.
+//
+// Scripts are taken in order, one per run; a run without a script waiting is
+// one the test did not expect: it is recorded with `unexpected` set and ends
+// with Cancel at once after on_init.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/dialog/dialog_view.h"
+
+namespace zel::dialog::sim {
+
+struct ControlState {
+  std::string text;
+  bool checked = false;
+  bool enabled = true;
+  bool shown = true;
+  std::vector<std::string> items;
+  int selection = -1;
+  int slider_low = 0;
+  int slider_high = 100;
+  int slider = 0;
+};
+
+// One dialog or page as the test sees it during its script.
+class SimDialog final : public DialogView {
+ public:
+  SimDialog(int template_id, DialogController& controller)
+      : template_id_(template_id), controller_(controller) {}
+
+  // ---- DialogView
+  void set_caption(std::string_view text) override { caption_ = text; }
+  void set_text(ControlId control, std::string_view text) override { controls_[control].text = text; }
+  std::string text(ControlId control) override { return controls_[control].text; }
+  void set_checked(ControlId control, bool checked) override { controls_[control].checked = checked; }
+  bool checked(ControlId control) override { return controls_[control].checked; }
+  void enable(ControlId control, bool enabled) override { controls_[control].enabled = enabled; }
+  void show(ControlId control, bool shown) override { controls_[control].shown = shown; }
+  void clear_items(ControlId control) override;
+  void add_item(ControlId control, std::string_view text) override;
+  void select_item(ControlId control, int index) override;
+  int selected_item(ControlId control) override { return controls_[control].selection; }
+  void set_slider_range(ControlId control, int low, int high) override;
+  void set_slider_position(ControlId control, int position) override;
+  int slider_position(ControlId control) override { return controls_[control].slider; }
+  void end(int result) override {
+    if (!result_) result_ = result;
+  }
+
+  // ---- the user
+  // A click on a button, check box or radio button: a check box toggles, a
+  // radio button checks, then the controller hears it.
+  void click(ControlId control);
+  void choose_item(ControlId control, int index);
+  void type_text(ControlId control, std::string_view text);
+  void move_slider(ControlId control, int position);
+
+  int template_id() const { return template_id_; }
+  const std::string& caption() const { return caption_; }
+  // A control's state; a control the dialog never touched reads as default.
+  const ControlState& control(ControlId control) { return controls_[control]; }
+  const std::map<ControlId, ControlState>& controls() const { return controls_; }
+  bool ended() const { return result_.has_value(); }
+  std::optional<int> result() const { return result_; }
+  DialogController& controller() { return controller_; }
+
+ private:
+  int template_id_;
+  DialogController& controller_;
+  std::string caption_;
+  std::map<ControlId, ControlState> controls_;
+  std::optional<int> result_;
+};
+
+struct DialogRun {
+  int template_id = 0;
+  std::string caption;
+  std::map<ControlId, ControlState> controls;
+  int result = kIdCancel;
+  bool unexpected = false;
+};
+
+class SimDialogHost final : public DialogHost {
+ public:
+  using Script = std::function<void(SimDialog& dialog)>;
+  // The user's part in the next run.
+  void expect_run(Script script) { scripts_.push_back(std::move(script)); }
+
+  int run_modal(int template_id, DialogController& controller, std::uintptr_t owner) override;
+  // Pages get on_init and on_set_active in order; the script gets the first
+  // page. The sheet's OK asks every page's on_apply.
+  int run_sheet(std::string_view caption, std::span<const DialogPage> pages, int start_page,
+                std::uintptr_t owner) override;
+
+  const std::vector<DialogRun>& runs() const { return runs_; }
+  bool scripts_left() const { return !scripts_.empty(); }
+
+ private:
+  std::deque<Script> scripts_;
+  std::vector<DialogRun> runs_;
+};
+
+}  // namespace zel::dialog::sim

@@ -1,0 +1,36 @@
+#include "panel/app/zel_program.h"
+
+namespace zel::app {
+
+ZelProgram::ZelProgram(const platform::Platform& platform, const platform::Drawing& drawing,
+                       dialog::DialogHost& dialogs, core::Trace trace, core::Refusal refusal)
+    : platform_(platform),
+      null_channel_list_(refusal),
+      null_mixer_(refusal),
+      null_tray_(refusal),
+      null_digits_(refusal),
+      recording_display_(&display_, trace),
+      recording_channel_list_(&null_channel_list_, trace),
+      recording_mixer_(&null_mixer_, trace),
+      recording_dialogs_(&dialogs_, trace),
+      recording_tray_(&null_tray_, trace),
+      recording_digits_(&null_digits_, trace),
+      panel_(platform, core::PanelRoles{recording_display_, recording_channel_list_, recording_mixer_,
+                                        recording_dialogs_, recording_tray_, recording_digits_}),
+      display_(panel_, drawing),
+      dialogs_(panel_, dialogs, refusal),
+      life_cycle_(panel_),
+      incoming_reports_(panel_),
+      sources_(panel_),
+      panel_window_(panel_),
+      skin_cycle_(panel_),
+      about_box_(panel_) {
+  panel_.dispatcher().check_complete();
+}
+
+ZelProgram::~ZelProgram() {
+  const core::PanelState& s = panel_.state();
+  if (s.panelWindow && !s.shutDown) platform_.windows.destroy_window(s.panelWindow);
+}
+
+}  // namespace zel::app

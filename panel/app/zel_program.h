@@ -1,0 +1,78 @@
+#pragma once
+// ZEL.exe as one object: it makes every role and feature of the panel around
+// the hub, checks the wiring (every command the command table marks as the
+// panel's own has exactly one owner), and runs the life cycle. Portable: the
+// program runs it on the win32 backend, the host tests on the simulated
+// desktop.
+//
+// Dialogs run on the dialog host given; the roles whose areas are still to
+// come (the channel-list window, the mixer, the tray icon, digit entry, and
+// the dialogs other than About) are null roles. Every role
+// sits behind a recording decorator, so a trace given at construction gets
+// the call lines; `refusal` hears each call a null role refused.
+//
+// Lifetime: the platform and drawing seams and the dialog host outlive the
+// object. Destroying it
+// first destroys a panel window that still exists (running the shutdown
+// sequence), so no message reaches a part of the panel that is gone.
+#include <optional>
+
+#include "common/dialog/dialog_view.h"
+#include "panel/core/incoming_reports.h"
+#include "panel/core/life_cycle.h"
+#include "panel/core/panel.h"
+#include "panel/core/panel_window.h"
+#include "panel/core/roles/null_roles.h"
+#include "panel/core/roles/recording_roles.h"
+#include "panel/core/sources.h"
+#include "panel/platform/drawing.h"
+#include "panel/platform/platform.h"
+#include "panel/skin/skin_cycle.h"
+#include "panel/skin/skin_display.h"
+#include "panel/tuning/features/about_box.h"
+#include "panel/tuning/features/panel_dialogs.h"
+
+namespace zel::app {
+
+class ZelProgram {
+ public:
+  // Throws std::logic_error on a wiring fault.
+  ZelProgram(const platform::Platform& platform, const platform::Drawing& drawing,
+             dialog::DialogHost& dialogs, core::Trace trace = {}, core::Refusal refusal = {});
+  ~ZelProgram();
+  ZelProgram(const ZelProgram&) = delete;
+  ZelProgram& operator=(const ZelProgram&) = delete;
+
+  // LifeCycle::start and run.
+  std::optional<int> start() { return life_cycle_.start(); }
+  int run() { return life_cycle_.run(); }
+
+  core::Panel& panel() { return panel_; }
+  skin::SkinDisplay& display() { return display_; }
+
+ private:
+  platform::Platform platform_;
+  core::NullChannelListWindow null_channel_list_;
+  core::NullMixer null_mixer_;
+  core::NullTrayIcon null_tray_;
+  core::NullDigitEntry null_digits_;
+  // The display and dialogs decorators are given roles that need the hub and
+  // so are made after it; nothing calls a role before start().
+  core::RecordingDisplay recording_display_;
+  core::RecordingChannelListWindow recording_channel_list_;
+  core::RecordingMixer recording_mixer_;
+  core::RecordingDialogs recording_dialogs_;
+  core::RecordingTrayIcon recording_tray_;
+  core::RecordingDigitEntry recording_digits_;
+  core::Panel panel_;
+  skin::SkinDisplay display_;
+  tuning::PanelDialogs dialogs_;
+  core::LifeCycle life_cycle_;
+  core::IncomingReports incoming_reports_;
+  core::Sources sources_;
+  core::PanelWindow panel_window_;
+  skin::SkinCycle skin_cycle_;
+  tuning::AboutBox about_box_;
+};
+
+}  // namespace zel::app

@@ -1,0 +1,15 @@
+#pragma once
+// The sound card's mixer, as the panel's features ask for it.
+namespace zel::core {
+
+class Mixer {
+ public:
+  virtual ~Mixer() = default;
+  // Whether a mixer was opened.
+  virtual bool open() = 0;
+  virtual void set_up_for_country() = 0;
+  virtual void set_volume(int volume) = 0;
+  virtual void set_input_line_control(int value) = 0;
+};
+
+}  // namespace zel::core

@@ -1,0 +1,340 @@
+// ZEL.exe on the simulated desktop: the button looks and commands the mouse
+// gives, the side-wing toggle, both inside the running program, and the
+// program's wiring.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/dialog/sim_dialog_host.h"
+#include "panel/app/zel_program.h"
+#include "panel/core/panel_window.h"
+#include "panel/platform/sim/call_diff.h"
+#include "panel/skin/panel_looks.h"
+#include "tests/common/sim_tuner_library.h"
+#include "tests/host/core/sim_tv_program.h"
+#include "tests/host/skin_render/render_fixture.h"
+
+namespace zel::app {
+namespace {
+
+using platform::Message;
+using platform::Point;
+using platform::Rect;
+using platform::WindowId;
+using skin::SurfaceRole;
+using skin::test::shows;
+using skin::test::shows_itself;
+using skin::test::tag_of;
+namespace button = skin::button;
+namespace wm = platform::wm;
+
+std::intptr_t mouse_at(int x, int y) {
+  return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y) << 16) | static_cast<std::uint32_t>(x));
+}
+
+// The mouse over the buttons and the side wing: the panel-window feature on a
+// hub with the skin's display.
+class PanelWindowTest : public skin::test::RenderTest {
+ protected:
+  PanelWindowTest() : window_feature(hub) { skin::test::put_skin_set(drawing, 1); }
+
+  void load() {
+    display.load_skin_layout();
+    display.apply_down_wing_layout(0);
+    display.load_skin_bitmaps(skin::kClosedWing, 1);
+    refresh_panel();
+  }
+  void mouse(std::uint32_t message, int x, int y) { to_panel(Message{message, 0, mouse_at(x, y)}); }
+  Rect rect_of(int index) { return display.skin().layout().button_rect(index); }
+  Point centre_of(int index) {
+    const Rect r = rect_of(index);
+    return {r.left + r.width() / 2, r.top + r.height() / 2};
+  }
+  void move_to(int index) { mouse(wm::kMouseMove, centre_of(index).x, centre_of(index).y); }
+  const skin::test::Image* normal() const {
+    return drawing.surface_image(display.surfaces().id(SurfaceRole::kNormal));
+  }
+  // The button as the window shows it: its own place in the picture of `role`.
+  ::testing::AssertionResult looks(int index, SurfaceRole role) {
+    return shows_itself(window(), rect_of(index), tag_of(1, role));
+  }
+  std::uint64_t cursor() const { return drawing.current_cursor().value; }
+  int hover_button() { return state().hoverButton; }
+  // The commands the panel sent itself.
+  std::vector<std::string> commands() const {
+    return platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel, WM_COMMAND"});
+  }
+
+  core::PanelWindow window_feature;
+};
+
+TEST_F(PanelWindowTest, HoverPressAndReleaseShowTheLooksOnTheWindowAndTheReleaseSendsTheCommand) {
+  load();
+  move_to(button::kVolUp);
+  EXPECT_TRUE(looks(button::kVolUp, SurfaceRole::kHover));
+  EXPECT_EQ(hover_button(), button::kVolUp);
+  EXPECT_EQ(cursor(), 132u);
+
+  to_panel(
+      Message{wm::kLButtonDown, 1, mouse_at(centre_of(button::kVolUp).x, centre_of(button::kVolUp).y)});
+  EXPECT_TRUE(looks(button::kVolUp, SurfaceRole::kPressed));
+  EXPECT_EQ(cursor(), 135u);
+  EXPECT_TRUE(commands().empty()) << "nothing is sent on the press";
+
+  mouse(wm::kLButtonUp, centre_of(button::kVolUp).x, centre_of(button::kVolUp).y);
+  EXPECT_TRUE(looks(button::kVolUp, SurfaceRole::kHover));
+  EXPECT_EQ(cursor(), 132u);
+  EXPECT_EQ(commands(), (std::vector<std::string>{"SendMessage(Panel, WM_COMMAND, 40006, 0)"}));
+
+  // Looks go to the window only: the Normal surface keeps the normal look.
+  EXPECT_TRUE(shows_itself(normal(), rect_of(button::kVolUp), tag_of(1, SurfaceRole::kNormal)));
+
+  move_to(button::kChUp);
+  EXPECT_TRUE(looks(button::kVolUp, SurfaceRole::kNormal));
+  EXPECT_TRUE(looks(button::kChUp, SurfaceRole::kHover));
+
+  // Off every button: the last one normal again and the window to repaint.
+  mouse(wm::kMouseMove, 0xFFFF, 0xFFFF);
+  EXPECT_TRUE(looks(button::kChUp, SurfaceRole::kNormal));
+  EXPECT_EQ(hover_button(), core::kNoButton);
+  EXPECT_TRUE(drawing.needs_paint(panel));
+  EXPECT_EQ(cursor(), 132u);
+}
+
+TEST_F(PanelWindowTest, TransportButtonsGetNoHoverLookButAreClickedLikeAnyOther) {
+  load();
+  move_to(button::kRec);
+  move_to(button::kPlay);
+  EXPECT_TRUE(looks(button::kRec, SurfaceRole::kHover)) << "left as it was until the next repaint";
+  EXPECT_TRUE(looks(button::kPlay, SurfaceRole::kNormal));
+  mouse(wm::kLButtonDown, centre_of(button::kPlay).x, centre_of(button::kPlay).y);
+  EXPECT_TRUE(looks(button::kPlay, SurfaceRole::kPressed));
+  mouse(wm::kLButtonUp, centre_of(button::kPlay).x, centre_of(button::kPlay).y);
+  EXPECT_TRUE(looks(button::kPlay, SurfaceRole::kPressed)) << "the release draws no hover look";
+  EXPECT_EQ(commands(), (std::vector<std::string>{"SendMessage(Panel, WM_COMMAND, 40017, 0)"}));
+}
+
+TEST_F(PanelWindowTest, PressesAwayFromTheButtonsDoNothing) {
+  load();
+  const struct {
+    const char* where;
+    Point at;
+  } kCases[] = {
+      {"the background", {400, 160}},
+      {"the left edge of REC (edges are outside)", {36, 30}},
+      {"the top edge of REC", {50, 23}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.where);
+    drawing.clear_records();
+    mouse(wm::kMouseMove, c.at.x, c.at.y);
+    mouse(wm::kLButtonDown, c.at.x, c.at.y);
+    mouse(wm::kLButtonUp, c.at.x, c.at.y);
+    EXPECT_TRUE(drawing.copies().empty());
+    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(hover_button(), core::kNoButton);
+  }
+}
+
+TEST_F(PanelWindowTest, TheSideWingCommandTogglesBetweenClosedAndSide) {
+  const struct {
+    int side;  // PANEL_LORR
+    int offset;
+    int left_open_x;
+  } kCases[] = {{0, 96, 0}, {1, 0, 96}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("PANEL_LORR " + std::to_string(c.side));
+    desktop.file(skin::test::kSkinPath)
+        .load("[Panel]\n1PANEL_LORR=" + std::to_string(c.side) +
+              "\n[Panel1LorRPoint]\nHavePoint=4\n1=0\n2=0\n3=643\n4=0\n5=643\n6=176\n7=0\n8=176\n"
+              "[Panel1Point]\nHavePoint=4\n1=0\n2=0\n3=547\n4=0\n5=547\n6=176\n7=0\n8=176\n");
+    state().leftListOpen = false;
+    load();
+    trace.clear();
+    drawing.clear_records();
+
+    to_panel(platform::command_message(core::cmd::kChannelListWing, 0));
+    EXPECT_TRUE(state().leftListOpen);
+    EXPECT_EQ(drawing.window_rect(panel), (Rect{239, 552, 239 + 643, 552 + 176}));
+    EXPECT_EQ(drawing.window_polygon(panel), (std::vector<Point>{{0, 0}, {643, 0}, {643, 176}, {0, 176}}));
+    EXPECT_EQ(display.skin().layout().content_offset, c.offset);
+    EXPECT_EQ(rect_of(button::kLeftOpen).left, c.left_open_x);
+    EXPECT_EQ(wing_state(), skin::kSideWing);
+    EXPECT_NE(std::find(drawing.calls().begin(), drawing.calls().end(),
+                        "LoadImage(C:\\ZEL\\panelbmp1\\panellorr.bmp) = panellorr"),
+              drawing.calls().end());
+    EXPECT_TRUE(shows_itself(window(), {547, 0, 643, 8}, tag_of(1, SurfaceRole::kNormal)))
+        << "the refresh painted the part the window gained";
+    EXPECT_EQ(desktop.foreground(), panel);
+    EXPECT_EQ(desktop.focus(), panel);
+    // Hit-testing follows the content offset.
+    mouse(wm::kMouseMove, 36 + c.offset + 1, 24);
+    EXPECT_EQ(hover_button(), button::kRec);
+    mouse(wm::kMouseMove, 0xFFFF, 0xFFFF);
+
+    to_panel(platform::command_message(core::cmd::kChannelListWing, 0));
+    EXPECT_FALSE(state().leftListOpen);
+    EXPECT_EQ(drawing.window_rect(panel), (Rect{239, 552, 239 + 547, 552 + 176}));
+    EXPECT_EQ(drawing.window_polygon(panel).size(), 4u);
+    EXPECT_EQ(drawing.window_polygon(panel)[1], (Point{547, 0}));
+    EXPECT_EQ(display.skin().layout().content_offset, 0);
+    EXPECT_EQ(rect_of(button::kLeftOpen).left, 0);
+    EXPECT_EQ(wing_state(), skin::kClosedWing);
+
+    const auto has = [&](const std::string& line) {
+      return std::find(trace.begin(), trace.end(), line) != trace.end();
+    };
+    EXPECT_TRUE(has("refill_channel_list()"));
+    EXPECT_TRUE(has("show_channel_list_window(1)"));
+    EXPECT_TRUE(has("show_channel_list_window(0)"));
+  }
+}
+
+// The whole program on the simulated desktop: win.ini as Setup writes it,
+// the tuner-data library, the pattern skin set 1 and the dialog host.
+class ZelProgramTest : public ::testing::Test {
+ protected:
+  ZelProgramTest() {
+    desktop.win_ini().load(
+        "[AP]\n222APDirectory=C:\\ZEL\nZelPanelIniFile=ZelPFile.ini\nZelSettingIniFile=ZelSFile.ini\n");
+    skin::test::put_skin_set(drawing, 1);
+    zel::testing::install_tuner_library(process);
+  }
+
+  platform::sim::Desktop desktop;
+  platform::sim::Process& process = desktop.add_process("panel");
+  platform::sim::Process& user = desktop.add_process("user");
+  platform::sim::SimDrawing drawing{desktop};
+  dialog::sim::SimDialogHost dialogs;
+};
+
+// The program's composition: the core sends itself the side-wing command and
+// the button commands, and they reach their owners.
+TEST_F(ZelProgramTest, AClickOnSkinChangesTheSetAndStandbyClosesTheOpenWing) {
+  desktop.file(skin::test::kSkinPath).load("[Panel]\nPanelNow=1\nHavePanel=2\n");
+  desktop.file(skin::test::kSettingsPath)
+      .load("[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
+  skin::test::put_skin_set(drawing, 2);
+  tv::TvOptions options;
+  std::vector<std::string> tv_log;
+  testing::SimTvProgram::install(desktop, options, tv_log);
+
+  ZelProgram app(process.platform(), drawing.drawing(), dialogs);
+  ASSERT_FALSE(app.start().has_value());
+  desktop.pump();
+  const WindowId panel = app.panel().state().panelWindow;
+  const auto send = [&](const Message& m) {
+    user.send_message(panel, m);
+    desktop.pump();
+  };
+
+  send(platform::command_message(core::cmd::kChannelListWing, 0));
+  ASSERT_TRUE(app.panel().state().leftListOpen);
+  const Rect skin_button = app.display().skin().layout().button_rect(button::kSkin);
+  const std::intptr_t at = mouse_at(skin_button.left + 5, skin_button.top + 5);
+  send(Message{wm::kMouseMove, 0, at});
+  send(Message{wm::kLButtonDown, 1, at});
+  send(Message{wm::kLButtonUp, 0, at});
+  EXPECT_EQ(desktop.file(skin::test::kSkinPath).read_int("Panel", "PanelNow", 0), 2);
+  EXPECT_EQ(app.panel().state().wingState, skin::kSideWing) << "the skin change keeps the wing open";
+  EXPECT_TRUE(shows(drawing.surface_image(app.display().surfaces().id(SurfaceRole::kNormal)), {0, 0, 10, 10},
+                    tag_of(2, SurfaceRole::kNormal), {0, 0}));
+
+  send(platform::command_message(core::cmd::kStandby, 0));
+  EXPECT_FALSE(app.panel().state().leftListOpen);
+  EXPECT_EQ(app.panel().state().wingState, skin::kClosedWing);
+  EXPECT_EQ(drawing.window_rect(panel)->width(), 547);
+}
+
+// The program's wiring: every command the table gives to the panel has one
+// owner; a feature still to come leaves its commands to the default window
+// procedure.
+TEST_F(ZelProgramTest, EveryOwnedCommandHasOneOwnerAndTheRestGoToTheDefaultWindowProcedure) {
+  ZelProgram program(process.platform(), drawing.drawing(), dialogs);
+  const core::Dispatcher& d = program.panel().dispatcher();
+  EXPECT_TRUE(d.unowned_commands().empty());
+  for (const core::PanelCommand& row : core::kPanelCommands) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(d.command_owner(row.number).empty(), row.handling != core::Handling::kOwned);
+    // Outside time shift the gates drop the time-shift-only commands first.
+    if (row.handling != core::Handling::kOwned && (row.gates & core::gate::kOnlyInTimeShift) == 0) {
+      EXPECT_EQ(program.panel().handle(platform::kNoWindow, platform::command_message(row.number, 0)),
+                std::nullopt);
+    }
+  }
+  EXPECT_EQ(d.command_owner(core::cmd::kNextSkin), "display");
+  EXPECT_EQ(d.command_owner(core::cmd::kChannelListWing), "panel window");
+  EXPECT_EQ(d.command_owner(core::cmd::kSourceCableTv), "sources");
+}
+
+// The roles of the areas still to come refuse every call, and say so; the
+// display is built and refuses nothing.
+TEST_F(ZelProgramTest, TheAreasStillToComeRefuseEachCall) {
+  std::vector<std::string> refused;
+  ZelProgram program(process.platform(), drawing.drawing(), dialogs, {},
+                     [&refused](std::string_view operation) { refused.emplace_back(operation); });
+  ASSERT_FALSE(program.start().has_value());
+  desktop.pump();
+  const auto has = [&](const char* operation) {
+    return std::find(refused.begin(), refused.end(), operation) != refused.end();
+  };
+  EXPECT_TRUE(has("TrayIcon::add"));
+  EXPECT_TRUE(has("Dialogs::run_country_dialog")) << "a first start asks for the country";
+  EXPECT_TRUE(has("Mixer::set_input_line_control"));
+  EXPECT_TRUE(has("DigitEntry::reset")) << "the stored source command";
+  EXPECT_TRUE(std::none_of(refused.begin(), refused.end(),
+                           [](const std::string& op) { return op.starts_with("Display::"); }));
+}
+
+// Destroying the program first destroys a panel window that still exists:
+// the shutdown sequence runs with every part of the panel still there.
+TEST_F(ZelProgramTest, GoingAwayWithTheWindowOpenRunsTheShutdownFirst) {
+  {
+    ZelProgram program(process.platform(), drawing.drawing(), dialogs);
+    ASSERT_FALSE(program.start().has_value());
+    ASSERT_TRUE(desktop.find("Zentavio Driftcam", "Panel"));
+    EXPECT_EQ(desktop.power(platform::PowerFeature::kScreenSaver), 0);
+  }
+  EXPECT_FALSE(desktop.find("Zentavio Driftcam", "Panel"));
+  EXPECT_EQ(drawing.live_surfaces(), 0u);
+  EXPECT_EQ(desktop.power(platform::PowerFeature::kScreenSaver), 1) << "the shutdown put it back";
+}
+
+// The About command and its two accelerator keys open dialog 103 with the
+// texts of the current skin set; OK and Cancel close it and change nothing.
+TEST_F(ZelProgramTest, AboutShowsTheSkinsTextsAndClosesWithOkOrCancel) {
+  desktop.file(skin::test::kSkinPath)
+      .load("[Panel]\nPanelNow=2\nHavePanel=2\n[2PANEL_BTN]\nABOUTBOX_CAPTION=Info\nBIDOK=Close the box now\n");
+  ZelProgram program(process.platform(), drawing.drawing(), dialogs);
+  ASSERT_FALSE(program.start().has_value());
+  desktop.pump();
+  const std::string settings_before = desktop.file(skin::test::kSettingsPath).text();
+
+  for (const int button : {dialog::kIdOk, dialog::kIdCancel}) {
+    dialogs.expect_run([button](dialog::sim::SimDialog& box) {
+      EXPECT_EQ(box.caption(), "Info");
+      EXPECT_EQ(box.control(1177).text, "Zentavio Driftcam TV Panel, Version 3.00Beta");
+      EXPECT_EQ(box.control(dialog::kIdOk).text, "Close the") << "BIDOK is cut to 9 characters";
+      box.click(button);
+      EXPECT_TRUE(box.ended());
+    });
+    user.send_message(program.panel().state().panelWindow,
+                      platform::command_message(core::cmd::kAbout, 0));
+  }
+  ASSERT_EQ(dialogs.runs().size(), 2u);
+  EXPECT_EQ(dialogs.runs()[0].template_id, 103);
+  EXPECT_EQ(dialogs.runs()[0].result, dialog::kIdOk);
+  EXPECT_EQ(dialogs.runs()[1].result, dialog::kIdCancel);
+  EXPECT_FALSE(dialogs.runs()[0].unexpected);
+  EXPECT_EQ(desktop.file(skin::test::kSettingsPath).text(), settings_before);
+  // Alt+"/" and Alt+"?" give the same command.
+  for (const core::Accelerator& key : core::kAcceleratorTable) {
+    EXPECT_TRUE(key.alt);
+    EXPECT_EQ(key.command, core::cmd::kAbout) << key.key;
+  }
+}
+
+}  // namespace
+}  // namespace zel::app
