@@ -47,9 +47,6 @@ constexpr std::string_view kUserSettingsKey = "Software\\Zentavio\\ZEL";
 // The three control sets in the order the Enum pass deletes from them.
 constexpr std::array<std::string_view, 3> kEnumControlSets = {"SYSTEM\\ControlSet001", "SYSTEM\\ControlSet002",
                                                               "SYSTEM\\CurrentControlSet"};
-// The class pass walks these whatever the control sets of the layout.
-constexpr std::array<std::string_view, 3> kClassPassControlSets = {
-    "SYSTEM\\CurrentControlSet", "SYSTEM\\ControlSet001", "SYSTEM\\ControlSet002"};
 
 std::string registry_status(std::string_view prefix, std::string_view key) {
   return "Remove Registry\n" + std::string(prefix) + std::string(key);
@@ -166,7 +163,7 @@ void run_class_pass(RegistryCleaner& cleaner, StatusSteps& status) {
   }
   for (std::string_view model : kClassModels) {
     const bool tuner = model == kTunerModel;
-    for (std::string_view control_set : kClassPassControlSets) {
+    for (std::string_view control_set : cleaner.control_sets()) {
       const std::string base = path_in(control_set, tuner ? kTunerStream : kMediaClass);
       cleaner.search_and_delete(kHklm, base, tuner ? "DeviceDesc" : "DriverDesc", model);
       status.step(registry_status("HKLM\\", base));
