@@ -104,7 +104,7 @@ class SimSystemInfo final : public SystemInfo {
   std::string windows = "C:\\WINDOWS";
   std::string system = "C:\\WINDOWS\\system32";
   std::string program = "D:\\DISK1\\SETUP.EXE";
-  // Environment variables by name ("ProgramFiles"), matched without case.
+  // Environment variables, keyed by the lower-case name ("programfiles").
   std::map<std::string, std::string> environment{{"programfiles", "C:\\Program Files"}};
   // The debugger output, one entry a call.
   std::vector<std::string> debug_lines;
