@@ -20,7 +20,8 @@ std::span<const std::string_view> RegistryCleaner::control_sets() const {
 }
 
 bool RegistryCleaner::delete_tree(RegRoot root, std::string_view path) {
-  if (!registry_.open_key(root, path)) return false;
+  // No test that the key can be opened first: a protected key cannot be
+  // opened with full access until its access control is replaced.
   // A subkey that resists stays at its index: the walk steps past it.
   std::uint32_t index = 0;
   while (const std::optional<std::string> name = registry_.subkey_name(root, path, index)) {
@@ -32,6 +33,7 @@ bool RegistryCleaner::delete_tree(RegRoot root, std::string_view path) {
 
 bool RegistryCleaner::delete_key(RegRoot root, std::string_view path) {
   if (registry_.delete_key(root, path)) return true;
+  // A key that is not there is not a failure.
   if (registry_.open_key(root, path)) ++failed_deletions_;
   return false;
 }
