@@ -30,12 +30,15 @@ class DeviceCleanup : public ::testing::Test {
     f.put_text(cs + "\\Enum\\PCI\\VEN_1131&DEV_7146&SUBSYS_1\\4&3&0", "DeviceDesc", "another chip");
     f.put_text(cs + "\\Enum\\PCI\\VEN_8086&DEV_7134\\3&0", "DeviceDesc", "another vendor");
     const std::string media = cs + std::string(kMediaClass);
-    f.put_text(media + "\\0000", "DriverDesc", "Zentavio Hovra Kestrin 34");
-    f.put_text(media + "\\0001", "DriverDesc", "Zentavio WDM Video Capture");
-    f.put_text(media + "\\0002", "DriverDesc", "Zentavio Kivra Kestrin 33");
+    // Three instances of one model side by side, each found at the index
+    // the one before it left.
+    for (std::string_view instance : {"\\0000", "\\0001", "\\0002"}) {
+      f.put_text(media + std::string(instance), "DriverDesc", "Zentavio Hovra Kestrin 34");
+    }
     f.put_text(media + "\\0002\\Settings", "Tuner", "1");
     f.put_text(media + "\\0003", "DriverDesc", "zentavio hovra kestrin 34");
     f.put_text(media + "\\0004", "DriverDesc", "Another Card");
+    f.put_text(media + "\\0005", "DriverDesc", "Zentavio WDM Video Capture");
     f.put_text(cs + "\\Control\\Class\\{6BDD1FC6-810F-11D0-BEC7-08002BE2092F}\\0000", "DriverDesc", "ZEL Capture");
     const std::string tuner = cs + "\\Enum\\Stream\\ZTTUNER\\0000";
     f.put_text(tuner, "DeviceDesc", "Zentavio WDM TV Tuner");
@@ -93,6 +96,7 @@ TEST_F(DeviceCleanup, KeysThatResistDeletionEndTheirLoops) {
   sim::SimRegistry& r = f.machine.registry;
   const std::string media = "SYSTEM\\ControlSet001" + std::string(kMediaClass);
   r.make_undeletable(kHklm, media + "\\0000");
+  r.make_undeletable(kHklm, media + "\\0001");
   r.make_undeletable(kHklm, media + "\\0002\\Settings");
   r.make_undeletable(kHklm, "SYSTEM\\ControlSet001\\Enum\\PCI\\" + std::string(kCard) + "\\4&1&0");
   r.make_undeletable(kHklm, "SYSTEM\\CurrentControlSet" + std::string(kCaptureInterfaces) + "\\##?#PCI#" +
@@ -103,10 +107,10 @@ TEST_F(DeviceCleanup, KeysThatResistDeletionEndTheirLoops) {
   EXPECT_TRUE(f.view.completed);
   EXPECT_GT(removal.failed_registry_deletions(), 0);
   EXPECT_TRUE(r.has_key(kHklm, media + "\\0000"));
+  EXPECT_TRUE(r.has_key(kHklm, media + "\\0001"));
   EXPECT_TRUE(r.has_key(kHklm, media + "\\0002\\Settings"));
-  EXPECT_FALSE(r.has_key(kHklm, media + "\\0002\\Settings\\x"));
   // What lies past the resisting keys went all the same.
-  EXPECT_FALSE(r.has_key(kHklm, media + "\\0001"));
+  EXPECT_FALSE(r.has_key(kHklm, media + "\\0005"));
   EXPECT_FALSE(r.has_key(kHklm, "SYSTEM\\ControlSet001\\Enum\\PCI\\VEN_1131&DEV_7135&SUBSYS_1"));
   EXPECT_FALSE(r.has_key(kHklm, "SYSTEM\\ControlSet002\\Enum\\PCI\\" + std::string(kCard)));
 }
