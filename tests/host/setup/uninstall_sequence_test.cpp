@@ -45,6 +45,47 @@ TEST(UninstallStatus, StepsPassTheFixedTotalAndHoldTheBarAt100) {
   }
 }
 
+// The passes in their order, each with its texts.
+TEST(UninstallStatus, TextsOfEachPassInOrder) {
+  struct Case {
+    std::uint32_t version;
+    std::vector<std::pair<std::size_t, std::string>> texts;  // step index, text
+  };
+  const std::string nt_media = "Remove Registry\nHKLM\\SYSTEM\\ControlSet002\\Control\\Class\\"
+                               "{4D36E96C-E325-11CE-BFC1-08002BE10318}";
+  const std::string media_9x = "Remove Registry\nHKLM\\System\\CurrentControlSet\\Services\\Class\\MEDIA";
+  const std::vector<std::pair<std::size_t, std::string>> common_tail = {
+      {0, "Remove Device in Enum Registry"},
+      {99, "Remove Device in Enum Registry"},
+      {100, "Remove Device in DeviceClass Registry"},
+      {101, "Remove Device in Class Registry Registry"},
+      {262, "Remove Registry\nHKLM\\Enum\\Root\\Image"},
+      {263, "Remove Registry\nHKLM\\SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN"},
+      {264, ""},
+  };
+  const Case cases[] = {
+      {0x0A280105u,
+       {{0, "Remove Registry\nHKLM\\SYSTEM\\CurrentControlSet\\Control\\Class\\"
+            "{4D36E96C-E325-11CE-BFC1-08002BE10318}"},
+        {8, "Remove Registry\nHKLM\\SYSTEM\\ControlSet002\\Enum\\Stream\\ZTTUNER"},
+        {35, nt_media},
+        {36, "Deleting\nC:\\Program Files\\Tessaro\\ZelPFile.ini"}}},
+      {kWindows98Version, {{0, media_9x}, {1, media_9x}, {2, "Deleting\nC:\\Program Files\\Tessaro\\ZelPFile.ini"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    UninstallFixture f;
+    f.machine.system.version_number = c.version;
+    f.uninstall();
+    const std::vector<std::string>& shown = f.view.statuses;
+    for (const auto& [index, text] : c.texts) EXPECT_EQ(shown.at(index), text) << index;
+    // After the 18 file rows: the Enum pass, the device-name passes, the table.
+    const std::size_t enum_pass = c.texts.back().first + 18;
+    for (const auto& [index, text] : common_tail) EXPECT_EQ(shown.at(enum_pass + index), text) << index;
+    EXPECT_EQ(shown.size(), enum_pass + 265);
+  }
+}
+
 TEST(UninstallFiles, EveryRowGivesItsStepAlsoWhenItsFileIsMissing) {
   UninstallFixture f;
   f.uninstall();
