@@ -6,6 +6,7 @@
 #include "setup/install/product_names.h"
 #include "setup/install/setup_strings.h"
 #include "setup/uninstall/file_removal.h"
+#include "setup/uninstall/uninstall_keys.h"
 #include "setup/uninstall/uninstall_tables.h"
 
 namespace zel::setup {
@@ -121,7 +122,7 @@ void remove_9x_devices(Registry& registry, RegistryCleaner& cleaner) {
   }
   walk_subkeys(cleaner, kMediaClass9x, kPciKeysLooked, [&](const std::string& name) {
     const std::string key = path_in(kMediaClass9x, name);
-    const std::optional<std::string> description = read_registry_text(registry, kHklm, key, "DriverDesc");
+    const std::optional<std::string> description = read_registry_text(registry, kHklm, key, keys::kDriverDescValue);
     return description && same_prefix(*description, kCaptureDriver9x, kCaptureDriverPrefixLength) &&
            cleaner.delete_key(kHklm, key);
   });
@@ -156,7 +157,7 @@ bool same_prefix(std::string_view a, std::string_view b, std::size_t count) {
 void run_class_pass(RegistryCleaner& cleaner, StatusSteps& status) {
   if (!cleaner.nt_layout()) {
     for (std::string_view model : kMediaModels9x) {
-      cleaner.search_and_delete(kHklm, kMediaClass9x, "DriverDesc", model);
+      cleaner.search_and_delete(kHklm, kMediaClass9x, keys::kDriverDescValue, model);
       status.step(registry_status("HKLM\\", kMediaClass9x));
     }
     return;
@@ -165,7 +166,7 @@ void run_class_pass(RegistryCleaner& cleaner, StatusSteps& status) {
     const bool tuner = model == kTunerModel;
     for (std::string_view control_set : cleaner.control_sets()) {
       const std::string base = path_in(control_set, tuner ? kTunerStream : kMediaClass);
-      cleaner.search_and_delete(kHklm, base, tuner ? "DeviceDesc" : "DriverDesc", model);
+      cleaner.search_and_delete(kHklm, base, tuner ? keys::kDeviceDescValue : keys::kDriverDescValue, model);
       status.step(registry_status("HKLM\\", base));
     }
   }
@@ -182,7 +183,7 @@ void run_enum_pass(SetupPlatform& platform, const MachineFolders& folders, Regis
   } else {
     cleaner.delete_key(RegRoot::kCurrentUser, kUserSettingsKey);
   }
-  platform.profiles.open_profile("system.ini")->write_text("drivers", "MsVideo.CapView", "");
+  platform.profiles.open_profile(keys::kSystemIni)->write_text(keys::kDriversSection, keys::kCaptureViewKey, "");
 }
 
 void run_device_name_passes(RegistryCleaner& cleaner, Registry& registry, StatusSteps& status) {

@@ -4,6 +4,7 @@
 
 #include "panel/tuning/settings_keys.h"
 #include "setup/install/install_tables.h"
+#include "setup/uninstall/uninstall_keys.h"
 #include "setup/uninstall/uninstall_tables.h"
 
 namespace zel::setup {
@@ -70,7 +71,7 @@ void remove_oem_infs_by_strings_key(SetupPlatform& platform, const MachineFolder
   // The precompiled files go while their INF files can still be read.
   for (std::string_view extension : {".PNF", ".inf"}) {
     for (int i = 0; i < kOemInfCount; ++i) {
-      if (inf_text(platform.profiles, oem_file(folders, i, ".inf"), "Strings", key) != text) continue;
+      if (inf_text(platform.profiles, oem_file(folders, i, ".inf"), keys::kInfStringsSection, key) != text) continue;
       delete_a_file(platform.files, oem_file(folders, i, extension));
       view.dispatch_pending();
     }
@@ -82,7 +83,8 @@ void remove_oem_infs_by_supplier(SetupPlatform& platform, const MachineFolders& 
   if (supplier.empty()) return;
   for (int i = 0; i < kOemInfCount; ++i) {
     const std::string path = oem_file(folders, i, ".inf");
-    if (inf_text(platform.profiles, path, "Manufacturer", "Supplier").find(supplier) == std::string::npos) continue;
+    const std::string text = inf_text(platform.profiles, path, keys::kInfManufacturerSection, keys::kInfSupplierKey);
+    if (text.find(supplier) == std::string::npos) continue;
     platform.files.set_attributes(path, file_attribute::kNormal);
     platform.files.delete_file(path);
   }

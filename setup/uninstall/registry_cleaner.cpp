@@ -3,6 +3,7 @@
 #include <array>
 
 #include "setup/install/machine_folders.h"
+#include "setup/uninstall/uninstall_keys.h"
 
 namespace zel::setup {
 namespace {
@@ -74,15 +75,15 @@ void RegistryCleaner::delete_matching_instances(std::string_view base, std::stri
 
 void RegistryCleaner::device_interface_search(std::string_view name) {
   for (std::string_view control_set : control_sets()) {
-    delete_matching_instances(path_in(control_set, "Control\\DeviceClasses"), "\\#GLOBAL\\Device Parameters",
-                              "FriendlyName", name);
+    delete_matching_instances(path_in(control_set, "Control\\DeviceClasses"), keys::kInterfaceParameters,
+                              keys::kFriendlyNameValue, name);
   }
 }
 
 void RegistryCleaner::device_class_search(std::string_view name) {
   const std::string_view class_tree = nt_layout_ ? "Control\\Class" : "Services\\Class";
   for (std::string_view control_set : control_sets()) {
-    delete_matching_instances(path_in(control_set, class_tree), "", "DriverDesc", name);
+    delete_matching_instances(path_in(control_set, class_tree), "", keys::kDriverDescValue, name);
   }
 }
 

@@ -7,12 +7,12 @@
 #include "setup/uninstall/device_passes.h"
 #include "setup/uninstall/file_removal.h"
 #include "setup/uninstall/registry_cleaner.h"
+#include "setup/uninstall/uninstall_keys.h"
 #include "setup/uninstall/uninstall_tables.h"
 
 namespace zel::setup {
 namespace {
 
-constexpr std::string_view kSchedulerRunValue = "RecSche";
 // The Desktop value is read into a buffer of this many bytes.
 constexpr std::size_t kDesktopBuffer = 260;
 
@@ -45,7 +45,7 @@ void UninstallRemoval::end_programs() {
   const auto [schedule, tv, panel, remote] = kWindowsToEnd;
   auto send = [&](const WindowToEnd& w) { platform_.windows.send_message(w.window_class, w.title, w.message); };
   send(schedule);
-  platform_.registry.delete_value(RegRoot::kLocalMachine, keys::kRun, kSchedulerRunValue);
+  platform_.registry.delete_value(RegRoot::kLocalMachine, keys::kRun, keys::kSchedulerRunValue);
   send(tv);
   send(panel);
   send(remote);
