@@ -79,6 +79,9 @@ class FileSystem {
   virtual bool make_folder(std::string_view path) = 0;
   virtual bool remove_folder(std::string_view path) = 0;
   virtual bool change_directory(std::string_view path) = 0;
+  // GetFileAttributesA: the FILE_ATTRIBUTE_ bits of a file or folder, or
+  // nothing when it does not exist.
+  virtual std::optional<std::uint32_t> read_attributes(std::string_view path) = 0;
 };
 
 }  // namespace zel::setup

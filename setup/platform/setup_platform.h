@@ -12,6 +12,7 @@
 #include "setup/platform/resource_strings.h"
 #include "setup/platform/shell_links.h"
 #include "setup/platform/system_info.h"
+#include "setup/platform/top_level_windows.h"
 
 namespace zel::setup {
 
@@ -27,6 +28,7 @@ struct SetupPlatform {
   Power& power;
   ResourceStrings& strings;
   DirectXComponents& directx;
+  TopLevelWindows& windows;
 };
 
 }  // namespace zel::setup

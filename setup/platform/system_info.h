@@ -36,6 +36,8 @@ class SystemInfo {
   virtual std::string module_file_name() = 0;
   // OutputDebugStringA.
   virtual void debug_output(std::string_view text) = 0;
+  // Sleep: waits this many milliseconds.
+  virtual void sleep(std::uint32_t milliseconds) = 0;
 };
 
 }  // namespace zel::setup

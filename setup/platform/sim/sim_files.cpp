@@ -208,4 +208,12 @@ std::optional<std::uint64_t> SimFiles::file_length(std::string_view path) {
   return fs::file_size(*host, ec);
 }
 
+std::optional<std::uint32_t> SimFiles::read_attributes(std::string_view path) {
+  const auto host = paths_.host_path(path);
+  std::error_code ec;
+  if (!host || !fs::exists(*host, ec)) return std::nullopt;
+  if (fs::is_directory(*host, ec)) return file_attribute::kDirectory;
+  return attributes(path);
+}
+
 }  // namespace zel::setup::sim

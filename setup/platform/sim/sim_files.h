@@ -60,6 +60,7 @@ class SimFiles final : public FileSystem {
   bool make_folder(std::string_view path) override;
   bool remove_folder(std::string_view path) override;
   bool change_directory(std::string_view path) override;
+  std::optional<std::uint32_t> read_attributes(std::string_view path) override;
 
  private:
   enum class CopyOutcome { kDone, kNoSource, kNoFolder, kReadOnlyTarget, kNoSpace };

@@ -153,7 +153,7 @@ SimMachine::~SimMachine() {
 SetupPlatform SimMachine::platform() {
   return {registry,      files,         *profiles_, processes, program_manager,
           shell_links,   message_boxes, system,     power,     strings,
-          directx};
+          directx,       windows};
 }
 
 }  // namespace zel::setup::sim

@@ -25,6 +25,7 @@
 #include "setup/platform/sim/sim_files.h"
 #include "setup/platform/sim/sim_paths.h"
 #include "setup/platform/sim/sim_registry.h"
+#include "setup/platform/sim/sim_windows.h"
 
 namespace zel::setup::sim {
 
@@ -118,6 +119,12 @@ class SimSystemInfo final : public SystemInfo {
   std::string expand_environment(std::string_view text) override;
   std::string module_file_name() override { return program; }
   void debug_output(std::string_view text) override { debug_lines.emplace_back(text); }
+  // Moves the clock on; the waits add up in `slept`.
+  void sleep(std::uint32_t milliseconds) override {
+    clock_ += milliseconds;
+    slept += milliseconds;
+  }
+  std::uint64_t slept = 0;
 
  private:
   std::map<std::string, FileLanguage> languages_;  // by SimPaths::key
@@ -194,6 +201,7 @@ class SimMachine {
   SimPower power;
   SimStrings strings;
   SimDirectX directx;
+  SimWindows windows;
   SimProfiles& profiles() { return *profiles_; }
 
  private:

@@ -153,7 +153,11 @@ bool SimRegistry::create_key(RegRoot root, std::string_view path) {
   return true;
 }
 
-bool SimRegistry::open_key(RegRoot root, std::string_view path) { return find(root, path) != nullptr; }
+// Full access includes the right to delete, which a protected key refuses.
+bool SimRegistry::open_key(RegRoot root, std::string_view path) {
+  const Key* key = find(root, path);
+  return key && !key->locked;
+}
 
 bool SimRegistry::set_value(RegRoot root, std::string_view path, std::string_view name, const RegValue& value) {
   Key* key = find(root, path);

@@ -3,8 +3,9 @@
 // roots, with no aliasing between them), names matched without regard to
 // case, each key and value keeping the spelling it was made with.
 //
-// Faults: a protected key refuses deletion until its security is opened
-// (grant_everyone_full_access), as keys a driver's setup locks do; an
+// Faults: a protected key refuses deletion, and opening with full access,
+// until its security is opened (grant_everyone_full_access), as keys a
+// driver's setup locks do; an
 // undeletable key refuses deletion whatever its security; under a key that
 // refuses writes no key can be created and no value set.
 #include <cstdint>

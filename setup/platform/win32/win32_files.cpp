@@ -78,4 +78,10 @@ bool Win32Files::remove_folder(std::string_view path) { return _rmdir(std::strin
 
 bool Win32Files::change_directory(std::string_view path) { return _chdir(std::string(path).c_str()) == 0; }
 
+std::optional<std::uint32_t> Win32Files::read_attributes(std::string_view path) {
+  const DWORD attributes = GetFileAttributesA(std::string(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return attributes;
+}
+
 }  // namespace zel::setup::win32

@@ -17,6 +17,7 @@ class Win32Files final : public FileSystem {
   bool make_folder(std::string_view path) override;
   bool remove_folder(std::string_view path) override;
   bool change_directory(std::string_view path) override;
+  std::optional<std::uint32_t> read_attributes(std::string_view path) override;
 };
 
 }  // namespace zel::setup::win32

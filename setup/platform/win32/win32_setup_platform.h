@@ -8,6 +8,7 @@
 #include "setup/platform/win32/win32_registry.h"
 #include "setup/platform/win32/win32_shell_links.h"
 #include "setup/platform/win32/win32_system.h"
+#include "setup/platform/win32/win32_windows.h"
 
 namespace zel::setup::win32 {
 
@@ -25,7 +26,7 @@ class Win32SetupPlatform {
   SetupPlatform platform() {
     return {registry,      files,         profiles, processes, program_manager,
             shell_links,   message_boxes, system,   power,     strings,
-            directx};
+            directx,       windows};
   }
 
   Win32Registry registry;
@@ -39,6 +40,7 @@ class Win32SetupPlatform {
   Win32Power power;
   Win32Strings strings;
   Win32DirectX directx;
+  Win32Windows windows;
 };
 
 }  // namespace zel::setup::win32

@@ -93,4 +93,6 @@ std::string Win32Strings::load(std::uint32_t id) {
   return std::string(text, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
+void Win32SystemInfo::sleep(std::uint32_t milliseconds) { Sleep(milliseconds); }
+
 }  // namespace zel::setup::win32

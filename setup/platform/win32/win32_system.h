@@ -43,6 +43,7 @@ class Win32SystemInfo final : public SystemInfo {
   std::string expand_environment(std::string_view text) override;
   std::string module_file_name() override;
   void debug_output(std::string_view text) override;
+  void sleep(std::uint32_t milliseconds) override;
 };
 
 class Win32Strings final : public ResourceStrings {

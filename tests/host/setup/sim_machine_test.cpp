@@ -32,6 +32,7 @@ TEST(SimRegistry, DeletionNeedsNoSubkeysAndOpenSecurity) {
   registry.make_undeletable(RegRoot::kLocalMachine, "c");
   EXPECT_FALSE(registry.delete_key(RegRoot::kLocalMachine, "a"));
   EXPECT_FALSE(registry.delete_key(RegRoot::kLocalMachine, "a\\b"));
+  EXPECT_FALSE(registry.open_key(RegRoot::kLocalMachine, "a\\b"));
   EXPECT_TRUE(registry.grant_everyone_full_access(RegRoot::kLocalMachine, "a\\b"));
   EXPECT_TRUE(registry.delete_key(RegRoot::kLocalMachine, "A\\B"));
   EXPECT_TRUE(registry.delete_key(RegRoot::kLocalMachine, "a"));

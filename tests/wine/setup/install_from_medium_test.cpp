@@ -113,7 +113,7 @@ class InstallFromMedium : public ::testing::Test {
     SetupPlatform p = machine_.platform();
     return {p.registry,    p.files, p.profiles, p.processes, p.program_manager,
             p.shell_links, boxes_,  p.system,   p.power,     p.strings,
-            p.directx};
+            p.directx,     p.windows};
   }
 
   Win32SetupPlatform machine_;
