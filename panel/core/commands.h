@@ -124,8 +124,8 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(CapturedList3, 32778, NO, kNone) \
   X(CapturedList4, 32779, NO, kNone) \
   X(About, 40002, NO, kOwned) \
-  X(VolumeDown, 40005, TS|RE, kPlanned) \
-  X(VolumeUp, 40006, TS|RE, kPlanned) \
+  X(VolumeDown, 40005, TS|RE, kOwned) \
+  X(VolumeUp, 40006, TS|RE, kOwned) \
   X(ChannelDown, 40007, NO, kPlanned) \
   X(ChannelUp, 40008, NO, kPlanned) \
   X(Minimize, 40009, NO, kPlanned) \
@@ -142,7 +142,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(Pause, 40031, TS|OT, kPlanned) \
   X(Stop, 40032, TS|OT, kPlanned) \
   X(SourceCableTv, 40034, NO, kOwned) \
-  X(Mute, 40037, NO, kPlanned) \
+  X(Mute, 40037, NO, kOwned) \
   X(TimeShift, 40038, TS, kPlanned) \
   X(SourceFmRadio, 40039, NO, kOwned) \
   X(Snapshot, 40040, NO, kPlanned) \
@@ -176,11 +176,11 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(ChannelListWing, 40316, NO, kOwned) \
   X(AirCableSwitch, 40318, NO, kOwned) \
   X(NextSource, 40319, NO, kOwned) \
-  X(SoundAdjust, 40320, NO, kPlanned) \
-  X(PictureAdjust, 40321, NO, kPlanned) \
-  X(AudioModeKey, 40322, NO, kPlanned) \
-  X(Up, 40323, TS|RE, kPlanned) \
-  X(Down, 40324, TS|RE, kPlanned) \
+  X(SoundAdjust, 40320, NO, kOwned) \
+  X(PictureAdjust, 40321, NO, kOwned) \
+  X(AudioModeKey, 40322, NO, kOwned) \
+  X(Up, 40323, TS|RE, kOwned) \
+  X(Down, 40324, TS|RE, kOwned) \
   X(FullScreen, 40325, TS|RE, kPlanned) \
   X(CapturedFileC, 40327, NO, kNone) \
   X(OpenTv, 44000, NO, kPlanned) \

@@ -74,6 +74,8 @@ class WindowSystem {
   virtual bool set_foreground_window(WindowId window) = 0;
   virtual void set_z_band(WindowId window, ZBand band) = 0;
   virtual void set_focus(WindowId window) = 0;
+  // GetFocus: the window with the keyboard focus; kNoWindow for none.
+  virtual WindowId focused_window() = 0;
   // DestroyWindow: the window's handler gets WM_DESTROY before it returns.
   virtual bool destroy_window(WindowId window) = 0;
 

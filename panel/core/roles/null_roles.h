@@ -73,6 +73,10 @@ class NullDisplay : public Display, NullRole {
     return 0;
   }
   void draw_button(int, int) override { refuse("Display::draw_button"); }
+  VolumeBarHit volume_bar_at(platform::Point) override {
+    refuse("Display::volume_bar_at");
+    return {};
+  }
   void show_cursor(CursorRole) override { refuse("Display::show_cursor"); }
   void invalidate() override { refuse("Display::invalidate"); }
   void paint_panel() override { refuse("Display::paint_panel"); }
@@ -98,6 +102,9 @@ class NullMixer final : public Mixer, NullRole {
   void set_up_for_country() override { refuse("Mixer::set_up_for_country"); }
   void set_volume(int) override { refuse("Mixer::set_volume"); }
   void set_input_line_control(int) override { refuse("Mixer::set_input_line_control"); }
+  void set_balance(int) override { refuse("Mixer::set_balance"); }
+  void set_bass(int) override { refuse("Mixer::set_bass"); }
+  void set_treble(int) override { refuse("Mixer::set_treble"); }
 };
 
 class NullDialogs final : public Dialogs, NullRole {

@@ -111,6 +111,10 @@ void RecordingDisplay::use_frequency_captions() {
   if (inner_) inner_->use_frequency_captions();
 }
 
+VolumeBarHit RecordingDisplay::volume_bar_at(platform::Point point) {
+  return inner_ ? inner_->volume_bar_at(point) : VolumeBarHit{};
+}
+
 int RecordingDisplay::button_at(platform::Point point) {
   return inner_ ? inner_->button_at(point) : kNoButton;
 }
@@ -178,6 +182,21 @@ void RecordingMixer::set_volume(int volume) {
 void RecordingMixer::set_input_line_control(int value) {
   note("set_input_line_control", value);
   if (inner_) inner_->set_input_line_control(value);
+}
+
+void RecordingMixer::set_balance(int value) {
+  note("set_mixer_balance", value);
+  if (inner_) inner_->set_balance(value);
+}
+
+void RecordingMixer::set_bass(int value) {
+  note("set_mixer_bass", value);
+  if (inner_) inner_->set_bass(value);
+}
+
+void RecordingMixer::set_treble(int value) {
+  note("set_mixer_treble", value);
+  if (inner_) inner_->set_treble(value);
 }
 
 void RecordingDialogs::run_country_dialog() {

@@ -70,6 +70,7 @@ class RecordingDisplay final : public Display, Recorder {
   int button_at(platform::Point point) override;
   CommandId button_command(int index) override;
   void draw_button(int index, int look) override;
+  VolumeBarHit volume_bar_at(platform::Point point) override;
   void show_cursor(CursorRole role) override;
   void invalidate() override;
   void paint_panel() override;
@@ -100,6 +101,9 @@ class RecordingMixer final : public Mixer, Recorder {
   void set_up_for_country() override;
   void set_volume(int volume) override;
   void set_input_line_control(int value) override;
+  void set_balance(int value) override;
+  void set_bass(int value) override;
+  void set_treble(int value) override;
 
  private:
   Mixer* inner_;

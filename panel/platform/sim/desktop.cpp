@@ -235,6 +235,8 @@ void Process::set_z_band(WindowId window, ZBand band) {
   if (Desktop::WindowRecord* w = desktop_.live(window)) w->state.topmost = band == ZBand::kTopmost;
 }
 
+WindowId Process::focused_window() { return desktop_.focus_; }
+
 void Process::set_focus(WindowId window) {
   record("SetFocus(" + desktop_.name_of(window) + ")");
   if (desktop_.live(window) != nullptr) desktop_.focus_ = window;

@@ -73,6 +73,8 @@ void Win32WindowSystem::set_z_band(WindowId window, ZBand band) {
 
 void Win32WindowSystem::set_focus(WindowId window) { SetFocus(to_hwnd(window)); }
 
+WindowId Win32WindowSystem::focused_window() { return to_window_id(GetFocus()); }
+
 bool Win32WindowSystem::destroy_window(WindowId window) { return DestroyWindow(to_hwnd(window)) != FALSE; }
 
 bool Win32WindowSystem::register_window_class(const WindowClassSpec& wanted) {
