@@ -87,7 +87,7 @@ void Dispatcher::check_complete() const {
   const std::vector<CommandId> unowned = unowned_commands();
   if (unowned.empty()) return;
   std::string list;
-  for (const CommandId c : unowned) list += " " + std::to_string(c) + " " + std::string(command_name(c));
+  for (const CommandId c : unowned) list.append(" ").append(std::to_string(c)).append(" ").append(command_name(c));
   throw std::logic_error("panel wiring: commands without an owner:" + list);
 }
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/value_types.h"
 #include "panel/core/commands.h"
-#include "panel/platform/types.h"
 
 namespace zel::core {
 

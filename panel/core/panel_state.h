@@ -5,7 +5,7 @@
 // state at process start.
 #include <cstdint>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::core {
 
@@ -31,6 +31,8 @@ inline constexpr int kCableTv = 3;
 inline constexpr int kAvIn = 4;
 inline constexpr int kSVideo = 5;
 }  // namespace source
+
+inline constexpr std::int32_t kInitialTimeShiftScale = 100;
 
 struct PanelState {
   platform::WindowId panelWindow;
@@ -98,8 +100,10 @@ struct PanelState {
   int bass = 0;
   int treble = 0;
 
-  // The time-shift knob's position on its bar.
+  // The time-shift bar: the knob's position (a window x) and the scale in
+  // six-second units, which the mouse mapping of the bar divides by as well.
   std::int32_t timeShiftKnob = 0;
+  std::int32_t timeShiftScale = kInitialTimeShiftScale;
 
   // The shutdown sequence has run: no further command is handled.
   bool shutDown = false;

@@ -6,7 +6,7 @@
 // another window holds fails. Registrations end with the window.
 #include <cstdint>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform {
 

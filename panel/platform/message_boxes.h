@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform {
 

@@ -31,7 +31,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform {
 

@@ -9,7 +9,7 @@
 // the thread is busy are merged into one.
 #include <cstdint>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform {
 

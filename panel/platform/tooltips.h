@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform {
 

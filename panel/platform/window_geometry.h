@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform {
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform {
 

@@ -2,7 +2,7 @@
 // What the panel's looks and readouts draw with: the skin layout (positions,
 // sizes, sheet places, the content offset), the four surfaces, and the panel
 // window. All three outlive any call that takes the canvas.
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 #include "panel/skin/skin_layout.h"
 #include "panel/skin/skin_surfaces.h"
 

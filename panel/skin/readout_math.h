@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "panel/core/panel_state.h"
 #include "panel/platform/local_clock.h"
 
 namespace zel::skin {
@@ -67,6 +68,6 @@ std::int32_t elapsed_units(platform::LocalTime start, platform::LocalTime now);
 // The scale (in six-second units) of the time-shift bar for `elapsed` units:
 // the first row of the scale table whose bound `elapsed` does not exceed.
 std::int32_t time_shift_scale(std::int32_t elapsed);
-inline constexpr std::int32_t kInitialTimeShiftScale = 100;
+using core::kInitialTimeShiftScale;
 
 }  // namespace zel::skin

@@ -51,11 +51,14 @@ void show_record_lamp(const PanelCanvas& canvas, bool recording);
 // each to the window, then Normal. Any other direction draws nothing.
 void show_volume(const PanelCanvas& canvas, int volume);
 
-// The time-shift bar and the state it keeps for the whole process: the knob
-// position (a window x, initially 0) and the scale (six-second units,
-// initially 100), which the mouse mapping of the bar divides by as well.
+// The time-shift bar over the state it keeps for the whole process, the
+// panel state's knob position (a window x, initially 0) and scale (six-second
+// units, initially 100), which the mouse mapping of the bar divides by as
+// well. Both outlive the object.
 class TimeShiftBar {
  public:
+  TimeShiftBar(std::int32_t& knob, std::int32_t& scale) : knob_(knob), scale_(scale) {}
+
   // The track empty (from the Pressed picture) into Normal, then the window.
   // Unless `clear_only`, and while time-shift recording runs (`recording`):
   // the recorded share position / total lit (from the Hover picture) and the
@@ -83,8 +86,8 @@ class TimeShiftBar {
  private:
   void keep_knob_on_track(const SkinLayout& layout);
 
-  std::int32_t knob_ = 0;
-  std::int32_t scale_ = kInitialTimeShiftScale;
+  std::int32_t& knob_;
+  std::int32_t& scale_;
 };
 
 }  // namespace zel::skin

@@ -30,7 +30,10 @@ class WindowOutline final : public WindowOutlineTarget {
 }  // namespace
 
 SkinDisplay::SkinDisplay(core::Panel& panel, const platform::Drawing& drawing)
-    : panel_(panel), drawing_(drawing), surfaces_(drawing.surfaces) {}
+    : panel_(panel),
+      drawing_(drawing),
+      surfaces_(drawing.surfaces),
+      time_shift_(panel.state().timeShiftKnob, panel.state().timeShiftScale) {}
 
 SkinDisplay::~SkinDisplay() {
   if (tooltips_) drawing_.tooltips.destroy_tooltips(tooltips_);

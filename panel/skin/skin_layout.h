@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/value_types.h"
 #include "panel/core/commands.h"
-#include "panel/platform/types.h"
 #include "panel/skin/button_table.h"
 #include "panel/skin/caption_keys.h"
 #include "panel/skin/readout_keys.h"

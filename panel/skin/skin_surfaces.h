@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/value_types.h"
 #include "panel/platform/surfaces.h"
-#include "panel/platform/types.h"
 
 namespace zel::skin {
 

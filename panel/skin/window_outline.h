@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/ini/profile_store.h"
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::skin {
 

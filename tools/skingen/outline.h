@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 #include "tools/skingen/description.h"
 #include "tools/skingen/geometry.h"
 

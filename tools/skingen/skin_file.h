@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/ini/profile_store.h"
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 #include "tools/skingen/description.h"
 
 namespace zel::skingen {

@@ -1,6 +1,6 @@
 #pragma once
 // The side wing's channel-list window, as the panel's features ask for it.
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::core {
 

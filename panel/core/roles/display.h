@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/value_types.h"
 #include "panel/core/commands.h"
-#include "panel/platform/types.h"
 
 namespace zel::core {
 

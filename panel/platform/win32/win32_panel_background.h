@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform::win32 {
 

@@ -269,6 +269,25 @@ TEST_F(ZelProgramTest, EveryOwnedCommandHasOneOwnerAndTheRestGoToTheDefaultWindo
   EXPECT_EQ(d.command_owner(core::cmd::kSourceCableTv), "sources");
 }
 
+// The roles of the areas still to come refuse every call, and say so; the
+// display is built and refuses nothing.
+TEST_F(ZelProgramTest, TheAreasStillToComeRefuseEachCall) {
+  std::vector<std::string> refused;
+  ZelProgram program(process.platform(), drawing.drawing(), dialogs, {},
+                     [&refused](std::string_view operation) { refused.emplace_back(operation); });
+  ASSERT_FALSE(program.start().has_value());
+  desktop.pump();
+  const auto has = [&](const char* operation) {
+    return std::find(refused.begin(), refused.end(), operation) != refused.end();
+  };
+  EXPECT_TRUE(has("TrayIcon::add"));
+  EXPECT_TRUE(has("Dialogs::run_country_dialog")) << "a first start asks for the country";
+  EXPECT_TRUE(has("Mixer::set_input_line_control"));
+  EXPECT_TRUE(has("DigitEntry::reset")) << "the stored source command";
+  EXPECT_TRUE(std::none_of(refused.begin(), refused.end(),
+                           [](const std::string& op) { return op.starts_with("Display::"); }));
+}
+
 // Destroying the program first destroys a panel window that still exists:
 // the shutdown sequence runs with every part of the panel still there.
 TEST_F(ZelProgramTest, GoingAwayWithTheWindowOpenRunsTheShutdownFirst) {

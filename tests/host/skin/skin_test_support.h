@@ -2,7 +2,7 @@
 // Printers for the layout's value types, so failures show numbers.
 #include <ostream>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 #include "panel/skin/button_table.h"
 
 namespace zel::skin {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "panel/platform/types.h"
+#include "common/value_types.h"
 
 namespace zel::platform::sim {
 namespace {

@@ -272,6 +272,8 @@ TEST_F(TimeShiftBarTest, ScaleGrowsWithTheRecordingAndTheKnobStaysInTheLitPart) 
   display.update_timeshift_scale();
   EXPECT_EQ(display.time_shift_bar().scale(), 100);
   EXPECT_EQ(display.time_shift_bar().knob(), 138);
+  EXPECT_EQ(state().timeShiftKnob, 138) << "the panel state holds the knob";
+  EXPECT_EQ(state().timeShiftScale, 100);
   expect_bar(147, 138);
   EXPECT_LINES(copies(), copy("panellorrbdown", xywh(21, 10, 294, 9), "panellorr", {21, 10}),
                copy("panellorrbdown", xywh(21, 10, 294, 9), "Panel", {21, 10}),

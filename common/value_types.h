@@ -1,6 +1,7 @@
 #pragma once
-// Plain value types the panel exchanges with the platform: window ids,
-// geometry, window messages and the Windows numbers that travel with them.
+// Plain value types both programs exchange with their platform seams: window
+// ids, geometry, window messages and the Windows numbers that travel with
+// them.
 //
 // The numbers are the documented Win32 values, so the win32 backend passes
 // them through unchanged. They live in namespaces with k-names rather than as
