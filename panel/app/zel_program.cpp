@@ -25,6 +25,7 @@ ZelProgram::ZelProgram(const platform::Platform& platform, const platform::Drawi
       panel_window_(panel_),
       volume_(panel_),
       adjust_modes_(panel_),
+      window_commands_(panel_),
       skin_cycle_(panel_),
       about_box_(panel_) {
   panel_.dispatcher().check_complete();

@@ -27,6 +27,7 @@
 #include "panel/core/roles/recording_roles.h"
 #include "panel/core/sources.h"
 #include "panel/core/volume.h"
+#include "panel/core/window_commands.h"
 #include "panel/platform/drawing.h"
 #include "panel/platform/platform.h"
 #include "panel/skin/skin_cycle.h"
@@ -75,6 +76,7 @@ class ZelProgram {
   core::PanelWindow panel_window_;
   core::Volume volume_;
   core::AdjustModes adjust_modes_;
+  core::WindowCommands window_commands_;
   skin::SkinCycle skin_cycle_;
   tuning::AboutBox about_box_;
 };

@@ -116,7 +116,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(RecordPageValueA, 46203, NO, kOwned) \
   X(RecordPageValueB, 46204, NO, kOwned) \
   X(LineVolume, 51222, NO, kOwned) \
-  X(ShowHide, 32771, NO, kPlanned) \
+  X(ShowHide, 32771, NO, kOwned) \
   X(Close, 32772, NO, kOwned) \
   /* captured-file list, never shown */ X(CapturedList0, 32775, NO, kNone) \
   X(CapturedList1, 32776, NO, kNone) \
@@ -128,7 +128,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(VolumeUp, 40006, TS|RE, kOwned) \
   X(ChannelDown, 40007, NO, kPlanned) \
   X(ChannelUp, 40008, NO, kPlanned) \
-  X(Minimize, 40009, NO, kPlanned) \
+  X(Minimize, 40009, NO, kOwned) \
   X(SourceAvIn, 40010, NO, kOwned) \
   X(SourceSVideo, 40011, NO, kOwned) \
   X(SourceAirTv, 40012, NO, kOwned) \
@@ -148,7 +148,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(Snapshot, 40040, NO, kPlanned) \
   X(Schedule, 40041, NO, kPlanned) \
   X(Preview, 40042, NO, kPlanned) \
-  X(Settings, 40043, NO, kPlanned) \
+  X(Settings, 40043, NO, kOwned) \
   X(AutoScan, 40044, NO, kPlanned) \
   X(NextSkin, 40045, NO, kOwned) \
   X(Digit0, 40100, NO, kPlanned) \
@@ -168,7 +168,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(CapturedFile2, 40120, NO, kNone) \
   X(CapturedFile3, 40121, NO, kNone) \
   X(Teletext, 40122, NO, kPlanned) \
-  X(AudioSettings, 40123, NO, kPlanned) \
+  X(AudioSettings, 40123, NO, kOwned) \
   X(CapturedFileA, 40124, RE, kNone) \
   X(CapturedFileB, 40125, NO, kNone) \
   X(TimeShiftMarker, 40301, TS|OT, kOwned) \
@@ -181,9 +181,9 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(AudioModeKey, 40322, NO, kOwned) \
   X(Up, 40323, TS|RE, kOwned) \
   X(Down, 40324, TS|RE, kOwned) \
-  X(FullScreen, 40325, TS|RE, kPlanned) \
+  X(FullScreen, 40325, TS|RE, kOwned) \
   X(CapturedFileC, 40327, NO, kNone) \
-  X(OpenTv, 44000, NO, kPlanned) \
+  X(OpenTv, 44000, NO, kOwned) \
   X(WebSite, 44001, NO, kPlanned) \
   X(RefillChannelList, 44002, NO, kPlanned)
 

@@ -111,6 +111,8 @@ class NullDialogs final : public Dialogs, NullRole {
  public:
   explicit NullDialogs(Refusal refusal) : NullRole(std::move(refusal)) {}
   void run_country_dialog() override { refuse("Dialogs::run_country_dialog"); }
+  void run_settings_sheet() override { refuse("Dialogs::run_settings_sheet"); }
+  void run_audio_dialog() override { refuse("Dialogs::run_audio_dialog"); }
   void notify_tv_page(CommandId) override { refuse("Dialogs::notify_tv_page"); }
   void audio_dialog_done() override { refuse("Dialogs::audio_dialog_done"); }
   void video_standard_done() override { refuse("Dialogs::video_standard_done"); }

@@ -204,6 +204,16 @@ void RecordingDialogs::run_country_dialog() {
   if (inner_) inner_->run_country_dialog();
 }
 
+void RecordingDialogs::run_settings_sheet() {
+  note("run_settings_sheet");
+  if (inner_) inner_->run_settings_sheet();
+}
+
+void RecordingDialogs::run_audio_dialog() {
+  note("run_audio_dialog");
+  if (inner_) inner_->run_audio_dialog();
+}
+
 void RecordingDialogs::notify_tv_page(CommandId command) {
   note("notify_tv_page", command);
   if (inner_) inner_->notify_tv_page(command);

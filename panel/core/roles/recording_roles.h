@@ -113,6 +113,8 @@ class RecordingDialogs final : public Dialogs, Recorder {
  public:
   RecordingDialogs(Dialogs* inner, Trace trace) : Recorder(std::move(trace)), inner_(inner) {}
   void run_country_dialog() override;
+  void run_settings_sheet() override;
+  void run_audio_dialog() override;
   void notify_tv_page(CommandId command) override;
   void audio_dialog_done() override;
   void video_standard_done() override;

@@ -19,7 +19,8 @@ PanelInstance::PanelInstance(platform::sim::Desktop& desktop, std::string name, 
       incoming(hub),
       sources(hub),
       volume(hub),
-      adjust(hub) {
+      adjust(hub),
+      window_commands(hub) {
   if (tuner_library) install_tuner_library(process);
   for (const core::PanelCommand& row : core::kPanelCommands) {
     if (row.handling == core::Handling::kNone || !hub.dispatcher().command_owner(row.number).empty()) {
