@@ -19,6 +19,10 @@ WindowCommands::WindowCommands(Panel& panel) : panel_(panel) {
   d.own_command(kOwner, cmd::kMinimize, [this](CommandId, std::int32_t) { minimize(); });
   d.own_command(kOwner, cmd::kFullScreen, [this](CommandId, std::int32_t) { full_screen(); });
   d.own_command(kOwner, cmd::kSettings, [this](CommandId, std::int32_t) { settings(); });
+  d.own_message(kOwner, kTrayMessage, [this](const Message& m) {
+    tray_notification(m.lparam);
+    return std::intptr_t{0};
+  });
   d.own_command(kOwner, cmd::kAudioSettings,
                 [this](CommandId, std::int32_t) { panel_.dialogs().run_audio_dialog(); });
 }
@@ -70,6 +74,14 @@ void WindowCommands::full_screen() {
   const platform::WindowId tv = panel_.find_tv_window();
   panel_.platform().windows.set_focus(tv);
   panel_.platform().windows.post_message(tv, Message{wm::kLButtonDblClk, 0, 0});
+}
+
+void WindowCommands::tray_notification(std::intptr_t mouse_message) {
+  if (mouse_message == wm::kLButtonDblClk) {
+    panel_.send_to_self(cmd::kShowHide);
+  } else if (mouse_message == wm::kRButtonDown) {
+    panel_.tray().open_menu();
+  }
 }
 
 void WindowCommands::settings() {

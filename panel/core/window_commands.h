@@ -13,6 +13,9 @@
 //  - Full screen, ignored in standby and FM mode: an open side wing is closed
 //    first (40316 sent to the panel), then the TV window gets the keyboard
 //    focus and a posted WM_LBUTTONDBLCLK, which toggles its full screen.
+//  - Tray notifications (kTrayMessage): a left double click sends the panel
+//    32771, a right press opens the tray menu; other mouse messages are
+//    ignored.
 //  - Settings is ignored in standby, FM mode and while a scan runs; Audio
 //    setting has no condition of its own.
 #include "panel/core/panel.h"
@@ -32,6 +35,7 @@ class WindowCommands {
   void minimize();
   void full_screen();
   void settings();
+  void tray_notification(std::intptr_t mouse_message);
 
   Panel& panel_;
 };

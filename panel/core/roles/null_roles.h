@@ -127,6 +127,7 @@ class NullTrayIcon final : public TrayIcon, NullRole {
   explicit NullTrayIcon(Refusal refusal) : NullRole(std::move(refusal)) {}
   void add() override { refuse("TrayIcon::add"); }
   void remove() override { refuse("TrayIcon::remove"); }
+  void open_menu() override { refuse("TrayIcon::open_menu"); }
 };
 
 class NullDigitEntry final : public DigitEntry, NullRole {

@@ -244,6 +244,11 @@ void RecordingTrayIcon::remove() {
   if (inner_) inner_->remove();
 }
 
+void RecordingTrayIcon::open_menu() {
+  note("open_tray_menu");
+  if (inner_) inner_->open_menu();
+}
+
 void RecordingDigitEntry::reset() {
   note("reset_digit_entry");
   if (inner_) inner_->reset();

@@ -129,6 +129,7 @@ class RecordingTrayIcon final : public TrayIcon, Recorder {
   RecordingTrayIcon(TrayIcon* inner, Trace trace) : Recorder(std::move(trace)), inner_(inner) {}
   void add() override;
   void remove() override;
+  void open_menu() override;
 
  private:
   TrayIcon* inner_;

@@ -33,6 +33,21 @@ TEST_F(WindowCommandsTest, ShowOrHideTogglesThePanelAndRestartsAMissingTvProgram
   EXPECT_TRUE(state().panelShown) << "ignored while a scan runs";
 }
 
+// The tray icon's double click shows or hides, its right press opens the
+// menu, whose items are the panel's commands.
+TEST_F(WindowCommandsTest, TrayNotificationsAndTheTrayMenuItems) {
+  const auto tray = [&](std::intptr_t mouse) { dispatch(platform::Message{core::kTrayMessage, 108, mouse}); };
+  tray(515);
+  EXPECT_FALSE(state().panelShown);
+  tray(516);
+  tray(512);
+  EXPECT_LINES(calls_starting_with(calls(), {"open_tray_menu", "SendMessage(Panel"}),
+               "SendMessage(Panel, WM_COMMAND, 32771, 0)", "open_tray_menu()");
+
+  send_command(32772);  // Close
+  EXPECT_FALSE(panel_window());
+}
+
 TEST_F(WindowCommandsTest, OpenTheTvWakesThePanelFromStandby) {
   send_command(40018);
   ASSERT_TRUE(state().standby);
