@@ -43,6 +43,9 @@ inline constexpr std::string_view kTvProgramFile = "video.ex_";
 // Resources of the panel program.
 namespace resources {
 inline constexpr int kPanelIcon = 107;
+// The tray: its icon and its menu (the first submenu holds 44000 and 32772).
+inline constexpr int kTrayIcon = 108;
+inline constexpr int kTrayMenu = 133;
 inline constexpr int kArrowCursor = 132;
 inline constexpr int kAccelerators = 109;
 // The About dialog and its version line.

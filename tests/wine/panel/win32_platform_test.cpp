@@ -269,6 +269,25 @@ TEST(ZelResourcesTest, IconCursorAndAcceleratorsAreTheOnesTheCoreNames) {
   DestroyAcceleratorTable(table);
 }
 
+// The tray's icon and menu: the first submenu holds Open the TV and Close.
+TEST(ZelResourcesTest, TrayIconAndMenuAreTheOnesTheCoreNames) {
+  ZelResources zel;
+  ASSERT_NE(zel.module(), nullptr) << "ZEL.exe beside the test program";
+  const auto icon = static_cast<HICON>(
+      LoadImageA(zel.module(), MAKEINTRESOURCEA(core::resources::kTrayIcon), IMAGE_ICON, 16, 16, 0));
+  EXPECT_NE(icon, nullptr);
+  if (icon != nullptr) DestroyIcon(icon);
+
+  const HMENU menu = LoadMenuA(zel.module(), MAKEINTRESOURCEA(core::resources::kTrayMenu));
+  ASSERT_NE(menu, nullptr);
+  const HMENU items = GetSubMenu(menu, 0);
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(GetMenuItemCount(items), 2);
+  EXPECT_EQ(GetMenuItemID(items, 0), core::cmd::kOpenTv);
+  EXPECT_EQ(GetMenuItemID(items, 1), core::cmd::kClose);
+  DestroyMenu(menu);
+}
+
 // Dialog 103 of ZEL.exe run by the win32 dialog host: the controller's
 // texts reach the template's controls and its end closes the dialog.
 TEST(ZelResourcesTest, AboutDialogRunsOnTheWin32DialogHost) {
