@@ -329,13 +329,13 @@ inline constexpr std::uint32_t kMayRecord = 40040;         // Send, wparam 0 or 
 inline constexpr std::uint32_t kFmAvailable = 40042;       // Send, wparam fmAvailable
 }  // namespace schedule
 
-// Commands to the panel's own dialogs.
-namespace dialog {
+// Commands to the panel's own dialogs and pages.
+namespace to_dialog {
 inline constexpr CommandId kRefillTvPage = 1095;
 inline constexpr CommandId kFullScanFrequency = 47000;
 inline constexpr CommandId kFullScanFound = 47001;
 inline constexpr CommandId kFullScanClosed = 47002;
-}  // namespace dialog
+}  // namespace to_dialog
 
 // The panel window's timers: id, the period it is started with, and the
 // feature that owns its ticks. Periods that change while a timer runs (117

@@ -61,7 +61,7 @@ void IncomingReports::on_scan_ended(CommandId, std::int32_t) {
   state().cableScan = false;
   state().fmScan = false;
   state().busy = false;
-  if (!state().channel.fmMode) panel_.dialogs().notify_tv_page(dialog::kRefillTvPage);
+  if (!state().channel.fmMode) panel_.dialogs().notify_tv_page(to_dialog::kRefillTvPage);
   panel_.refill_channel_list_if_open();
 }
 

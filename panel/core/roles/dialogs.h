@@ -18,8 +18,8 @@ class Dialogs {
   virtual void audio_dialog_done() = 0;
   virtual void video_standard_done() = 0;
   // Runs the dialog of resource `template_id` modally, owned by the panel
-  // window; the result it ended with, or ::zel::dialog::kRunFailed.
-  virtual int run_modal(int template_id, ::zel::dialog::DialogController& controller) = 0;
+  // window; the result it ended with, or dialog::kRunFailed.
+  virtual int run_modal(int template_id, dialog::DialogController& controller) = 0;
 };
 
 }  // namespace zel::core

@@ -116,9 +116,9 @@ class NullDialogs final : public Dialogs, NullRole {
   void notify_tv_page(CommandId) override { refuse("Dialogs::notify_tv_page"); }
   void audio_dialog_done() override { refuse("Dialogs::audio_dialog_done"); }
   void video_standard_done() override { refuse("Dialogs::video_standard_done"); }
-  int run_modal(int, ::zel::dialog::DialogController&) override {
+  int run_modal(int, dialog::DialogController&) override {
     refuse("Dialogs::run_modal");
-    return ::zel::dialog::kRunFailed;
+    return dialog::kRunFailed;
   }
 };
 

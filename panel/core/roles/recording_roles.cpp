@@ -229,9 +229,9 @@ void RecordingDialogs::video_standard_done() {
   if (inner_) inner_->video_standard_done();
 }
 
-int RecordingDialogs::run_modal(int template_id, ::zel::dialog::DialogController& controller) {
+int RecordingDialogs::run_modal(int template_id, dialog::DialogController& controller) {
   note("run_modal", template_id);
-  return inner_ ? inner_->run_modal(template_id, controller) : ::zel::dialog::kIdCancel;
+  return inner_ ? inner_->run_modal(template_id, controller) : dialog::kIdCancel;
 }
 
 void RecordingTrayIcon::add() {

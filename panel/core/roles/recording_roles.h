@@ -118,7 +118,7 @@ class RecordingDialogs final : public Dialogs, Recorder {
   void notify_tv_page(CommandId command) override;
   void audio_dialog_done() override;
   void video_standard_done() override;
-  int run_modal(int template_id, ::zel::dialog::DialogController& controller) override;
+  int run_modal(int template_id, dialog::DialogController& controller) override;
 
  private:
   Dialogs* inner_;
