@@ -71,6 +71,7 @@ inline constexpr std::uint32_t kNotify = 78;
 inline constexpr std::uint32_t kKeyDown = 256;
 inline constexpr std::uint32_t kCommand = 273;
 inline constexpr std::uint32_t kTimer = 275;
+inline constexpr std::uint32_t kSysCommand = 274;
 inline constexpr std::uint32_t kMouseMove = 512;
 inline constexpr std::uint32_t kLButtonDown = 513;
 inline constexpr std::uint32_t kLButtonUp = 514;
@@ -80,6 +81,11 @@ inline constexpr std::uint32_t kDeviceChange = 537;
 inline constexpr std::uint32_t kHotKey = 786;
 inline constexpr std::uint32_t kUser = 1024;
 }  // namespace wm
+
+// WM_SYSCOMMAND 0xF012: the system's move loop, as if the caption were dragged.
+inline constexpr std::uintptr_t kSysCommandDragMove = 0xF012;
+// The left-button flag of a mouse message's wparam (MK_LBUTTON).
+inline constexpr std::uintptr_t kMouseLeftButton = 0x0001;
 
 // A WM_COMMAND carrying a 16-bit command number (high word of wparam 0) and a
 // 32-bit signed argument.

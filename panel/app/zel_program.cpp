@@ -23,6 +23,9 @@ ZelProgram::ZelProgram(const platform::Platform& platform, const platform::Drawi
       incoming_reports_(panel_),
       sources_(panel_),
       panel_window_(panel_),
+      volume_(panel_),
+      adjust_modes_(panel_),
+      window_commands_(panel_),
       skin_cycle_(panel_),
       about_box_(panel_) {
   panel_.dispatcher().check_complete();

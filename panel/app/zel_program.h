@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "common/dialog/dialog_view.h"
+#include "panel/core/adjust_modes.h"
 #include "panel/core/incoming_reports.h"
 #include "panel/core/life_cycle.h"
 #include "panel/core/panel.h"
@@ -25,6 +26,8 @@
 #include "panel/core/roles/null_roles.h"
 #include "panel/core/roles/recording_roles.h"
 #include "panel/core/sources.h"
+#include "panel/core/volume.h"
+#include "panel/core/window_commands.h"
 #include "panel/platform/drawing.h"
 #include "panel/platform/platform.h"
 #include "panel/skin/skin_cycle.h"
@@ -71,6 +74,9 @@ class ZelProgram {
   core::IncomingReports incoming_reports_;
   core::Sources sources_;
   core::PanelWindow panel_window_;
+  core::Volume volume_;
+  core::AdjustModes adjust_modes_;
+  core::WindowCommands window_commands_;
   skin::SkinCycle skin_cycle_;
   tuning::AboutBox about_box_;
 };

@@ -43,6 +43,9 @@ inline constexpr std::string_view kTvProgramFile = "video.ex_";
 // Resources of the panel program.
 namespace resources {
 inline constexpr int kPanelIcon = 107;
+// The tray: its icon and its menu (the first submenu holds 44000 and 32772).
+inline constexpr int kTrayIcon = 108;
+inline constexpr int kTrayMenu = 133;
 inline constexpr int kArrowCursor = 132;
 inline constexpr int kAccelerators = 109;
 // The About dialog and its version line.
@@ -116,7 +119,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(RecordPageValueA, 46203, NO, kOwned) \
   X(RecordPageValueB, 46204, NO, kOwned) \
   X(LineVolume, 51222, NO, kOwned) \
-  X(ShowHide, 32771, NO, kPlanned) \
+  X(ShowHide, 32771, NO, kOwned) \
   X(Close, 32772, NO, kOwned) \
   /* captured-file list, never shown */ X(CapturedList0, 32775, NO, kNone) \
   X(CapturedList1, 32776, NO, kNone) \
@@ -124,11 +127,11 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(CapturedList3, 32778, NO, kNone) \
   X(CapturedList4, 32779, NO, kNone) \
   X(About, 40002, NO, kOwned) \
-  X(VolumeDown, 40005, TS|RE, kPlanned) \
-  X(VolumeUp, 40006, TS|RE, kPlanned) \
+  X(VolumeDown, 40005, TS|RE, kOwned) \
+  X(VolumeUp, 40006, TS|RE, kOwned) \
   X(ChannelDown, 40007, NO, kPlanned) \
   X(ChannelUp, 40008, NO, kPlanned) \
-  X(Minimize, 40009, NO, kPlanned) \
+  X(Minimize, 40009, NO, kOwned) \
   X(SourceAvIn, 40010, NO, kOwned) \
   X(SourceSVideo, 40011, NO, kOwned) \
   X(SourceAirTv, 40012, NO, kOwned) \
@@ -142,13 +145,13 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(Pause, 40031, TS|OT, kPlanned) \
   X(Stop, 40032, TS|OT, kPlanned) \
   X(SourceCableTv, 40034, NO, kOwned) \
-  X(Mute, 40037, NO, kPlanned) \
+  X(Mute, 40037, NO, kOwned) \
   X(TimeShift, 40038, TS, kPlanned) \
   X(SourceFmRadio, 40039, NO, kOwned) \
   X(Snapshot, 40040, NO, kPlanned) \
   X(Schedule, 40041, NO, kPlanned) \
   X(Preview, 40042, NO, kPlanned) \
-  X(Settings, 40043, NO, kPlanned) \
+  X(Settings, 40043, NO, kOwned) \
   X(AutoScan, 40044, NO, kPlanned) \
   X(NextSkin, 40045, NO, kOwned) \
   X(Digit0, 40100, NO, kPlanned) \
@@ -168,7 +171,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(CapturedFile2, 40120, NO, kNone) \
   X(CapturedFile3, 40121, NO, kNone) \
   X(Teletext, 40122, NO, kPlanned) \
-  X(AudioSettings, 40123, NO, kPlanned) \
+  X(AudioSettings, 40123, NO, kOwned) \
   X(CapturedFileA, 40124, RE, kNone) \
   X(CapturedFileB, 40125, NO, kNone) \
   X(TimeShiftMarker, 40301, TS|OT, kOwned) \
@@ -176,14 +179,14 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(ChannelListWing, 40316, NO, kOwned) \
   X(AirCableSwitch, 40318, NO, kOwned) \
   X(NextSource, 40319, NO, kOwned) \
-  X(SoundAdjust, 40320, NO, kPlanned) \
-  X(PictureAdjust, 40321, NO, kPlanned) \
-  X(AudioModeKey, 40322, NO, kPlanned) \
-  X(Up, 40323, TS|RE, kPlanned) \
-  X(Down, 40324, TS|RE, kPlanned) \
-  X(FullScreen, 40325, TS|RE, kPlanned) \
+  X(SoundAdjust, 40320, NO, kOwned) \
+  X(PictureAdjust, 40321, NO, kOwned) \
+  X(AudioModeKey, 40322, NO, kOwned) \
+  X(Up, 40323, TS|RE, kOwned) \
+  X(Down, 40324, TS|RE, kOwned) \
+  X(FullScreen, 40325, TS|RE, kOwned) \
   X(CapturedFileC, 40327, NO, kNone) \
-  X(OpenTv, 44000, NO, kPlanned) \
+  X(OpenTv, 44000, NO, kOwned) \
   X(WebSite, 44001, NO, kPlanned) \
   X(RefillChannelList, 44002, NO, kPlanned)
 

@@ -157,6 +157,11 @@ void Panel::start_timer(std::uint32_t id) {
   platform_.timers.set_timer(state_.panelWindow, id, row->period_ms);
 }
 
+void Panel::start_timer(std::uint32_t id, std::uint32_t period_ms) {
+  assert(panel_timer(id) != nullptr && "a timer the table does not list");
+  platform_.timers.set_timer(state_.panelWindow, id, period_ms);
+}
+
 void Panel::stop_timer(std::uint32_t id) { platform_.timers.kill_timer(state_.panelWindow, id); }
 
 }  // namespace zel::core

@@ -137,6 +137,9 @@ class Panel final : public platform::WindowHandler {
 
   // ---- timers of the panel window, with the period of the timer table.
   void start_timer(std::uint32_t id);
+  // The same with another period than the table's, for a timer whose owner
+  // changes it while it runs.
+  void start_timer(std::uint32_t id, std::uint32_t period_ms);
   void stop_timer(std::uint32_t id);
 
  private:

@@ -80,14 +80,25 @@ struct PanelState {
   // for none) and whether that button is enabled.
   int hoverButton = 255;
   bool overButton = false;
+  bool repeatHeld = false;      // a repeating button is held down (timer 117 runs)
 
   // Digit entry: the digits typed so far and their value.
   int digitCount = 0;
   int digitValue = 0;
 
-  // The adjust modes of the Up and Down buttons.
+  // The adjust modes of the Up and Down keys: whether each is on, the item
+  // being adjusted and the item the next V or A key selects (1-based:
+  // brightness, contrast, hue, saturation; balance, bass, treble).
   bool pictureAdjust = false;
+  int pictureItem = 1;
+  int nextPictureItem = 1;
   bool soundAdjust = false;
+  int soundItem = 1;
+  int nextSoundItem = 1;
+  // The sound values the sound adjust mode last read or set, 0 to 255.
+  int balance = 128;
+  int bass = 0;
+  int treble = 0;
 
   // The time-shift bar: the knob's position (a window x) and the scale in
   // six-second units, which the mouse mapping of the bar divides by as well.

@@ -74,6 +74,12 @@ class WindowSystem {
   virtual bool set_foreground_window(WindowId window) = 0;
   virtual void set_z_band(WindowId window, ZBand band) = 0;
   virtual void set_focus(WindowId window) = 0;
+  // GetFocus: the window with the keyboard focus; kNoWindow for none.
+  virtual WindowId focused_window() = 0;
+  // SetCapture and ReleaseCapture: the window keeps getting the mouse while
+  // it is captured, wherever the mouse goes.
+  virtual void set_capture(WindowId window) = 0;
+  virtual void release_capture() = 0;
   // DestroyWindow: the window's handler gets WM_DESTROY before it returns.
   virtual bool destroy_window(WindowId window) = 0;
 

@@ -82,6 +82,12 @@ TimeDigits time_shift_time_digits(std::int64_t seconds, platform::LocalTime star
   return time_digits(at / 3600, at / 60 % 60, at % 60);
 }
 
+std::optional<int> volume_on_bar(const VolumeBarGeometry& bar, int x, int y) {
+  if (bar.direction == 0 && bar.width > 0) return (x - bar.x) * kMaxVolume / bar.width;
+  if (bar.direction == 1 && bar.height > 0) return (bar.y - y) * kMaxVolume / bar.height + kMaxVolume;
+  return std::nullopt;
+}
+
 int volume_fill(int extent, int volume) {
   if (extent <= 0) return 0;
   return static_cast<int>(static_cast<std::int64_t>(extent) * std::clamp(volume, 0, kMaxVolume) /

@@ -16,6 +16,7 @@
 //    of 0 or less lights nothing.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "panel/core/panel_state.h"
 #include "panel/platform/local_clock.h"
@@ -41,6 +42,20 @@ TimeDigits time_shift_time_digits(std::int64_t seconds, platform::LocalTime star
 
 // How much of a bar of `extent` pixels the volume lights: extent * v / 220.
 int volume_fill(int extent, int volume);
+
+// The volume a point on the volume bar stands for, the point already relative
+// to the bar's skin position (content offset removed). Direction 0 runs left to
+// right: (x - bar x) * 220 / width; direction 1 runs bottom to top:
+// (bar y - y) * 220 / height + 220. Division truncates toward zero; nullopt
+// for another direction or a bar without extent.
+struct VolumeBarGeometry {
+  int direction;
+  int x;
+  int y;
+  int width;
+  int height;
+};
+std::optional<int> volume_on_bar(const VolumeBarGeometry& bar, int x, int y);
 
 // How much of a track of `width` pixels the recorded share lights:
 // width * position / total.

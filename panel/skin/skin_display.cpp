@@ -4,6 +4,7 @@
 
 #include "panel/skin/layout_reader.h"
 #include "panel/skin/panel_looks.h"
+#include "panel/skin/readout_math.h"
 #include "panel/tuning/settings_keys.h"
 
 namespace zel::skin {
@@ -224,6 +225,18 @@ int SkinDisplay::button_at(platform::Point point) {
     if (layout.button_hit(point.x, point.y, i)) return i;
   }
   return core::kNoButton;
+}
+
+core::VolumeBarHit SkinDisplay::volume_bar_at(platform::Point point) {
+  const SkinLayout& layout = skin().layout();
+  const VolumeBarGeometry bar{layout.value(Readout::kLcdVolBarLtoRDtoU), layout.value(Readout::kLcdVolBarX),
+                              layout.value(Readout::kLcdVolBarY), layout.value(Readout::kLcdVolBarW),
+                              layout.value(Readout::kLcdVolBarH)};
+  const int x = point.x - layout.content_offset;
+  if (x <= bar.x || x >= bar.x + bar.width || point.y <= bar.y || point.y >= bar.y + bar.height) {
+    return {};
+  }
+  return {true, volume_on_bar(bar, x, point.y)};
 }
 
 core::CommandId SkinDisplay::button_command(int index) {

@@ -78,6 +78,7 @@ class SkinDisplay final : public core::Display {
   int button_at(platform::Point point) override;
   core::CommandId button_command(int index) override;
   void draw_button(int index, int look) override;
+  core::VolumeBarHit volume_bar_at(platform::Point point) override;
   void show_cursor(CursorRole role) override;
   void invalidate() override;
   void paint_panel() override;

@@ -9,6 +9,10 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void run_country_dialog() = 0;
+  // The settings property sheet and the Audio Settings dialog, modal, owned
+  // by the panel window.
+  virtual void run_settings_sheet() = 0;
+  virtual void run_audio_dialog() = 0;
   // The open TV settings page, if any, gets a dialog command (1095).
   virtual void notify_tv_page(CommandId command) = 0;
   virtual void audio_dialog_done() = 0;

@@ -5,6 +5,7 @@
 // Implemented by panel/skin; calls arrive on the panel's thread in the order
 // the callers make them.
 #include <cstdint>
+#include <optional>
 
 #include "common/value_types.h"
 #include "panel/core/commands.h"
@@ -45,6 +46,14 @@ enum class CursorRole { kNormal, kHeld, kDragged };
 
 // The size of the panel window in its closed state when the skin file names none.
 inline constexpr platform::Size kDefaultPanelSize{547, 176};
+
+// A client point against the volume bar: whether it lies strictly inside the
+// bar's rectangle (content offset added to x), and the volume it stands for
+// there (none for a bar direction the skin does not define).
+struct VolumeBarHit {
+  bool inside = false;
+  std::optional<int> volume;
+};
 
 // A button index that is no button.
 inline constexpr int kNoButton = 255;
@@ -94,6 +103,7 @@ class Display {
   // The command of a button; 0 for no button.
   virtual CommandId button_command(int index) = 0;
   virtual void draw_button(int index, int look) = 0;
+  virtual VolumeBarHit volume_bar_at(platform::Point point) = 0;
   virtual void show_cursor(CursorRole role) = 0;
   // Lets the system repaint the whole window.
   virtual void invalidate() = 0;

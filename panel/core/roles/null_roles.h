@@ -73,6 +73,10 @@ class NullDisplay : public Display, NullRole {
     return 0;
   }
   void draw_button(int, int) override { refuse("Display::draw_button"); }
+  VolumeBarHit volume_bar_at(platform::Point) override {
+    refuse("Display::volume_bar_at");
+    return {};
+  }
   void show_cursor(CursorRole) override { refuse("Display::show_cursor"); }
   void invalidate() override { refuse("Display::invalidate"); }
   void paint_panel() override { refuse("Display::paint_panel"); }
@@ -98,12 +102,17 @@ class NullMixer final : public Mixer, NullRole {
   void set_up_for_country() override { refuse("Mixer::set_up_for_country"); }
   void set_volume(int) override { refuse("Mixer::set_volume"); }
   void set_input_line_control(int) override { refuse("Mixer::set_input_line_control"); }
+  void set_balance(int) override { refuse("Mixer::set_balance"); }
+  void set_bass(int) override { refuse("Mixer::set_bass"); }
+  void set_treble(int) override { refuse("Mixer::set_treble"); }
 };
 
 class NullDialogs final : public Dialogs, NullRole {
  public:
   explicit NullDialogs(Refusal refusal) : NullRole(std::move(refusal)) {}
   void run_country_dialog() override { refuse("Dialogs::run_country_dialog"); }
+  void run_settings_sheet() override { refuse("Dialogs::run_settings_sheet"); }
+  void run_audio_dialog() override { refuse("Dialogs::run_audio_dialog"); }
   void notify_tv_page(CommandId) override { refuse("Dialogs::notify_tv_page"); }
   void audio_dialog_done() override { refuse("Dialogs::audio_dialog_done"); }
   void video_standard_done() override { refuse("Dialogs::video_standard_done"); }
@@ -118,6 +127,7 @@ class NullTrayIcon final : public TrayIcon, NullRole {
   explicit NullTrayIcon(Refusal refusal) : NullRole(std::move(refusal)) {}
   void add() override { refuse("TrayIcon::add"); }
   void remove() override { refuse("TrayIcon::remove"); }
+  void open_menu() override { refuse("TrayIcon::open_menu"); }
 };
 
 class NullDigitEntry final : public DigitEntry, NullRole {

@@ -111,6 +111,10 @@ void RecordingDisplay::use_frequency_captions() {
   if (inner_) inner_->use_frequency_captions();
 }
 
+VolumeBarHit RecordingDisplay::volume_bar_at(platform::Point point) {
+  return inner_ ? inner_->volume_bar_at(point) : VolumeBarHit{};
+}
+
 int RecordingDisplay::button_at(platform::Point point) {
   return inner_ ? inner_->button_at(point) : kNoButton;
 }
@@ -180,9 +184,34 @@ void RecordingMixer::set_input_line_control(int value) {
   if (inner_) inner_->set_input_line_control(value);
 }
 
+void RecordingMixer::set_balance(int value) {
+  note("set_mixer_balance", value);
+  if (inner_) inner_->set_balance(value);
+}
+
+void RecordingMixer::set_bass(int value) {
+  note("set_mixer_bass", value);
+  if (inner_) inner_->set_bass(value);
+}
+
+void RecordingMixer::set_treble(int value) {
+  note("set_mixer_treble", value);
+  if (inner_) inner_->set_treble(value);
+}
+
 void RecordingDialogs::run_country_dialog() {
   note("run_country_dialog");
   if (inner_) inner_->run_country_dialog();
+}
+
+void RecordingDialogs::run_settings_sheet() {
+  note("run_settings_sheet");
+  if (inner_) inner_->run_settings_sheet();
+}
+
+void RecordingDialogs::run_audio_dialog() {
+  note("run_audio_dialog");
+  if (inner_) inner_->run_audio_dialog();
 }
 
 void RecordingDialogs::notify_tv_page(CommandId command) {
@@ -213,6 +242,11 @@ void RecordingTrayIcon::add() {
 void RecordingTrayIcon::remove() {
   note("remove_tray_icon");
   if (inner_) inner_->remove();
+}
+
+void RecordingTrayIcon::open_menu() {
+  note("open_tray_menu");
+  if (inner_) inner_->open_menu();
 }
 
 void RecordingDigitEntry::reset() {

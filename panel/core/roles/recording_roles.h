@@ -70,6 +70,7 @@ class RecordingDisplay final : public Display, Recorder {
   int button_at(platform::Point point) override;
   CommandId button_command(int index) override;
   void draw_button(int index, int look) override;
+  VolumeBarHit volume_bar_at(platform::Point point) override;
   void show_cursor(CursorRole role) override;
   void invalidate() override;
   void paint_panel() override;
@@ -100,6 +101,9 @@ class RecordingMixer final : public Mixer, Recorder {
   void set_up_for_country() override;
   void set_volume(int volume) override;
   void set_input_line_control(int value) override;
+  void set_balance(int value) override;
+  void set_bass(int value) override;
+  void set_treble(int value) override;
 
  private:
   Mixer* inner_;
@@ -109,6 +113,8 @@ class RecordingDialogs final : public Dialogs, Recorder {
  public:
   RecordingDialogs(Dialogs* inner, Trace trace) : Recorder(std::move(trace)), inner_(inner) {}
   void run_country_dialog() override;
+  void run_settings_sheet() override;
+  void run_audio_dialog() override;
   void notify_tv_page(CommandId command) override;
   void audio_dialog_done() override;
   void video_standard_done() override;
@@ -123,6 +129,7 @@ class RecordingTrayIcon final : public TrayIcon, Recorder {
   RecordingTrayIcon(TrayIcon* inner, Trace trace) : Recorder(std::move(trace)), inner_(inner) {}
   void add() override;
   void remove() override;
+  void open_menu() override;
 
  private:
   TrayIcon* inner_;

@@ -107,6 +107,7 @@ std::string message_name(std::uint32_t id) {
     case wm::kKeyDown: return "WM_KEYDOWN";
     case wm::kCommand: return "WM_COMMAND";
     case wm::kTimer: return "WM_TIMER";
+    case wm::kSysCommand: return "WM_SYSCOMMAND";
     case wm::kMouseMove: return "WM_MOUSEMOVE";
     case wm::kLButtonDown: return "WM_LBUTTONDOWN";
     case wm::kLButtonUp: return "WM_LBUTTONUP";
@@ -234,6 +235,12 @@ void Process::set_z_band(WindowId window, ZBand band) {
          (band == ZBand::kTopmost ? "HWND_TOPMOST" : "HWND_NOTOPMOST") + ")");
   if (Desktop::WindowRecord* w = desktop_.live(window)) w->state.topmost = band == ZBand::kTopmost;
 }
+
+WindowId Process::focused_window() { return desktop_.focus_; }
+
+void Process::set_capture(WindowId window) { record("SetCapture(" + desktop_.name_of(window) + ")"); }
+
+void Process::release_capture() { record("ReleaseCapture()"); }
 
 void Process::set_focus(WindowId window) {
   record("SetFocus(" + desktop_.name_of(window) + ")");

@@ -73,6 +73,12 @@ void Win32WindowSystem::set_z_band(WindowId window, ZBand band) {
 
 void Win32WindowSystem::set_focus(WindowId window) { SetFocus(to_hwnd(window)); }
 
+WindowId Win32WindowSystem::focused_window() { return to_window_id(GetFocus()); }
+
+void Win32WindowSystem::set_capture(WindowId window) { SetCapture(to_hwnd(window)); }
+
+void Win32WindowSystem::release_capture() { ReleaseCapture(); }
+
 bool Win32WindowSystem::destroy_window(WindowId window) { return DestroyWindow(to_hwnd(window)) != FALSE; }
 
 bool Win32WindowSystem::register_window_class(const WindowClassSpec& wanted) {

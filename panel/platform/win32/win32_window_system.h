@@ -41,6 +41,9 @@ class Win32WindowSystem final : public WindowSystem {
   bool set_foreground_window(WindowId window) override;
   void set_z_band(WindowId window, ZBand band) override;
   void set_focus(WindowId window) override;
+  WindowId focused_window() override;
+  void set_capture(WindowId window) override;
+  void release_capture() override;
   bool destroy_window(WindowId window) override;
   bool register_window_class(const WindowClassSpec& wanted) override;
   WindowId create_window(const WindowSpec& request, WindowHandler& handler) override;

@@ -15,6 +15,8 @@ class PanelDialogs final : public core::Dialogs {
       : panel_(panel), host_(host), later_(std::move(refusal)) {}
 
   void run_country_dialog() override { later_.run_country_dialog(); }
+  void run_settings_sheet() override { later_.run_settings_sheet(); }
+  void run_audio_dialog() override { later_.run_audio_dialog(); }
   void notify_tv_page(core::CommandId command) override { later_.notify_tv_page(command); }
   void audio_dialog_done() override { later_.audio_dialog_done(); }
   void video_standard_done() override { later_.video_standard_done(); }

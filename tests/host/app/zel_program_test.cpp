@@ -12,6 +12,7 @@
 #include "panel/core/panel_window.h"
 #include "panel/platform/sim/call_diff.h"
 #include "panel/skin/panel_looks.h"
+#include "tests/common/expect_lines.h"
 #include "tests/common/sim_tuner_library.h"
 #include "tests/host/core/sim_tv_program.h"
 #include "tests/host/skin_render/render_fixture.h"
@@ -135,6 +136,119 @@ TEST_F(PanelWindowTest, PressesAwayFromTheButtonsDoNothing) {
     EXPECT_TRUE(drawing.copies().empty());
     EXPECT_TRUE(commands().empty());
     EXPECT_EQ(hover_button(), core::kNoButton);
+  }
+}
+
+// A held repeating button fires at 600, 750 and 900 ms and once more on its
+// release; a click fires once.
+TEST_F(PanelWindowTest, HeldVolumeButtonRepeatsAndFiresOnceMoreOnRelease) {
+  load();
+  const Point at = centre_of(button::kVolDown);
+  const std::string volume_down = "SendMessage(Panel, WM_COMMAND, 40005, 0)";
+  move_to(button::kVolDown);
+  to_panel(Message{wm::kLButtonDown, 1, mouse_at(at.x, at.y)});
+  mouse(wm::kLButtonUp, at.x, at.y);
+  desktop.advance(1000);
+  EXPECT_EQ(commands(), std::vector<std::string>{volume_down}) << "a click";
+
+  process.clear_calls();
+  to_panel(Message{wm::kLButtonDown, 1, mouse_at(at.x, at.y)});
+  const struct {
+    std::uint64_t after_ms;
+    std::size_t sent;
+  } kTimeline[] = {{599, 0}, {1, 1}, {149, 1}, {1, 2}, {150, 3}, {100, 3}};
+  for (const auto& step : kTimeline) {
+    desktop.advance(step.after_ms);
+    EXPECT_EQ(commands().size(), step.sent) << "at +" << step.after_ms;
+  }
+  mouse(wm::kLButtonUp, at.x, at.y);
+  desktop.advance(1000);
+  EXPECT_EQ(commands(), std::vector<std::string>(4, volume_down));
+}
+
+// Held mouse moves: from the background the window is dragged, on the volume
+// bar the volume follows, from a button nothing is dragged.
+TEST_F(PanelWindowTest, HeldMovesDragTheWindowOrSetTheVolume) {
+  load();
+  settings_file().load("[AudioProcAmp]\nVolumeValue=50\n");
+  const std::string drag = "SendMessage(Panel, WM_SYSCOMMAND, 61458, 0)";
+  const auto sent = [&] {
+    return platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel"});
+  };
+  mouse(wm::kMouseMove, 400, 160);
+  mouse(wm::kLButtonDown, 400, 160);
+  to_panel(Message{wm::kMouseMove, 1, mouse_at(402, 160)});
+  EXPECT_EQ(sent(), std::vector<std::string>{drag});
+  EXPECT_EQ(cursor(), 136u);
+
+  // The default bar: x 67, y 50, 220 x 31, left to right. A press sets the
+  // volume without storing it; a held move stores it.
+  process.clear_calls();
+  mouse(wm::kMouseMove, 178, 60);
+  mouse(wm::kLButtonDown, 178, 60);
+  EXPECT_EQ(state().volume, 111);
+  EXPECT_EQ(settings_file().read_int("AudioProcAmp", "VolumeValue", 0), 50);
+  to_panel(Message{wm::kMouseMove, 1, mouse_at(188, 60)});
+  EXPECT_EQ(state().volume, 121);
+  EXPECT_EQ(settings_file().read_int("AudioProcAmp", "VolumeValue", 0), 121);
+  to_panel(Message{wm::kMouseMove, 1, mouse_at(67, 60)});
+  EXPECT_EQ(state().volume, 121) << "edges are outside the bar";
+  EXPECT_EQ(sent(), std::vector<std::string>{drag}) << "and the background there drags";
+
+  process.clear_calls();
+  move_to(button::kRec);
+  mouse(wm::kLButtonDown, centre_of(button::kRec).x, centre_of(button::kRec).y);
+  to_panel(Message{wm::kMouseMove, 1, mouse_at(400, 160)});
+  EXPECT_TRUE(sent().empty()) << "the move off a button is no drag";
+  EXPECT_LINES(platform::sim::calls_starting_with(process.calls(), {"SetCapture", "ReleaseCapture"}),
+               "SetCapture(Panel)", "ReleaseCapture()");
+}
+
+TEST_F(PanelWindowTest, APressDestroysAStrayRendererWindow) {
+  load();
+  platform::sim::Process& player = desktop.add_process("player");
+  struct Quiet final : platform::WindowHandler {
+    std::optional<std::intptr_t> handle(WindowId, const Message&) override { return std::nullopt; }
+  } quiet;
+  player.register_window_class(platform::WindowClassSpec{"Renderer", 0, 0, 0, ""});
+  const WindowId stray = player.create_window(platform::WindowSpec{0, "Renderer", "ActiveMovie Window", 0, {}, {}}, quiet);
+  ASSERT_TRUE(stray);
+  mouse(wm::kLButtonDown, 400, 160);
+  EXPECT_EQ(desktop.find(std::nullopt, "ActiveMovie Window"), platform::kNoWindow);
+}
+
+// The keyboard map and its gate: during a recording only Up, Down and F.
+TEST_F(PanelWindowTest, KeysGiveTheirCommandsAndTheGateKeepsUpDownAndF) {
+  load();
+  const struct {
+    std::uint32_t key;
+    const char* line;  // with recording off
+    bool during_recording;
+  } kKeys[] = {
+      {0x20, "SendMessage(Panel, WM_COMMAND, 40040, 0)", false},
+      {0x21, "SendMessage(Panel, WM_COMMAND, 40008, 0)", false},
+      {0x26, "SendMessage(Panel, WM_COMMAND, 40323, 0)", true},
+      {0x28, "SendMessage(Panel, WM_COMMAND, 40324, 0)", true},
+      {'7', "SendMessage(Panel, WM_COMMAND, 40107, 0)", false},
+      {0x63, "SendMessage(Panel, WM_COMMAND, 40103, 0)", false},
+      {'F', "PostMessage(Panel, WM_COMMAND, 40325, 0)", true},
+      {'M', "PostMessage(Panel, WM_COMMAND, 40037, 0)", false},
+      {'V', "SendMessage(Panel, WM_COMMAND, 40321, 0)", false},
+      {0x6D, "PostMessage(Panel, WM_COMMAND, 40015, 0)", false},
+      {'Q', nullptr, false},
+  };
+  for (const bool recording : {false, true}) {
+    state().recording = recording;
+    for (const auto& k : kKeys) {
+      SCOPED_TRACE(::testing::Message() << "key " << k.key << (recording ? " recording" : ""));
+      process.clear_calls();
+      to_panel(Message{wm::kKeyDown, k.key, 0});
+      const auto given =
+          platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel", "PostMessage(Panel"});
+      const bool expected = k.line != nullptr && (!recording || k.during_recording);
+      EXPECT_EQ(given, expected ? std::vector<std::string>{k.line} : std::vector<std::string>{});
+      desktop.pump();
+    }
   }
 }
 

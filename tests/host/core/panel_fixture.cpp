@@ -17,7 +17,10 @@ PanelInstance::PanelInstance(platform::sim::Desktop& desktop, std::string name, 
       hub(process.platform(), core::PanelRoles{display, channel_list, mixer, dialogs, tray, digits}),
       life(hub),
       incoming(hub),
-      sources(hub) {
+      sources(hub),
+      volume(hub),
+      adjust(hub),
+      window_commands(hub) {
   if (tuner_library) install_tuner_library(process);
   for (const core::PanelCommand& row : core::kPanelCommands) {
     if (row.handling == core::Handling::kNone || !hub.dispatcher().command_owner(row.number).empty()) {

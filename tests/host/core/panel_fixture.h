@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "companions/tvprogram/tv_program_core.h"
+#include "panel/core/adjust_modes.h"
 #include "panel/core/incoming_reports.h"
 #include "panel/core/life_cycle.h"
 #include "panel/core/panel.h"
 #include "panel/core/roles/recording_roles.h"
 #include "panel/core/sources.h"
+#include "panel/core/volume.h"
+#include "panel/core/window_commands.h"
 #include "panel/platform/sim/call_diff.h"
 #include "panel/platform/sim/desktop.h"
 #include "tests/common/expect_lines.h"
@@ -23,10 +26,10 @@
 namespace zel::testing {
 
 // One panel process: the hub with the features of panel/core that the
-// process Parts need (life cycle, incoming reports, sources), every role a
-// recording decorator (over `display` when given, else accepting every call),
-// and the commands the table gives to the panel with no owner here answered
-// with a recorded line "command(40044, 0)", so a test sees them arrive.
+// process Parts need (life cycle, incoming reports, sources, volume, adjust
+// modes, window commands), every role a recording decorator (over `display`
+// when given, else accepting every call), and the commands the table gives to
+// the panel with no owner here answered with a recorded line "command(40044, 0)", so a test sees them arrive.
 struct PanelInstance {
   explicit PanelInstance(platform::sim::Desktop& desktop, std::string name = "panel",
                          bool tuner_library = true, core::Display* display = nullptr);
@@ -42,6 +45,9 @@ struct PanelInstance {
   core::LifeCycle life;
   core::IncomingReports incoming;
   core::Sources sources;
+  core::Volume volume;
+  core::AdjustModes adjust;
+  core::WindowCommands window_commands;
 };
 
 class PanelTest : public ::testing::Test {

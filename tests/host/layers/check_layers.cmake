@@ -13,9 +13,10 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(hub_headers
-  panel/core/commands.h panel/core/dispatcher.h panel/core/display_sequences.h panel/core/panel.h
-  panel/core/panel_state.h panel/core/skin_keys.h panel/core/roles/)
-set(core_features life_cycle incoming_reports sources panel_window)
+  panel/core/commands.h panel/core/dispatcher.h panel/core/display_sequences.h panel/core/key_map.h
+  panel/core/panel.h panel/core/panel_state.h panel/core/skin_keys.h panel/core/volume_sequences.h
+  panel/core/roles/)
+set(core_features life_cycle incoming_reports sources panel_window volume adjust_modes window_commands)
 
 set(faults "")
 
@@ -61,7 +62,7 @@ check_folder(common "*" "common/")
 check_folder(panel/platform "*.h" "common/;panel/platform/")
 check_folder(panel/platform/sim "*" "common/;panel/platform/")
 check_folder(panel/platform/win32 "*" "common/;panel/platform/")
-foreach(stem commands dispatcher display_sequences panel)
+foreach(stem commands dispatcher display_sequences key_map panel volume_sequences)
   check_folder(panel/core "${stem}.*" "${hub}")
 endforeach()
 check_folder(panel/core/roles "*" "${hub}")

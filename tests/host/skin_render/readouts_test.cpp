@@ -365,3 +365,31 @@ TEST_F(ReadoutsTest, SkinsWithZeroSizesOrPlacesOutsideThePicturesReadNothingOuts
 
 }  // namespace
 }  // namespace zel::skin::test
+
+namespace zel::skin::test {
+namespace {
+
+// The volume a point on the bar stands for, both directions, truncating
+// toward zero; another direction gives none.
+TEST(VolumeOnBar, BothDirectionsTruncateTowardZero) {
+  struct Case {
+    VolumeBarGeometry bar;
+    int x, y;
+    std::optional<int> volume;
+  };
+  const Case cases[] = {
+      {{0, 67, 50, 220, 31}, 178, 60, 111},
+      {{0, 67, 50, 110, 31}, 68, 60, 2},
+      {{1, 67, 50, 220, 31}, 100, 51, 213},  // -220 / 31 is -7, not -8
+      {{1, 67, 50, 220, 31}, 100, 80, 8},  // near the bottom edge
+      {{2, 67, 50, 220, 31}, 178, 60, std::nullopt},
+      {{0, 67, 50, 0, 31}, 178, 60, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "direction " << c.bar.direction << " at " << c.x << ", " << c.y);
+    EXPECT_EQ(volume_on_bar(c.bar, c.x, c.y), c.volume);
+  }
+}
+
+}  // namespace
+}  // namespace zel::skin::test

@@ -37,6 +37,14 @@ class ZelResources {
     if (module_ != nullptr) FreeLibrary(module_);
   }
   HINSTANCE module() const { return module_; }
+  // Whether icon `id` loads at `size` x `size`.
+  bool has_icon(int id, int size) const {
+    const auto icon =
+        static_cast<HICON>(LoadImageA(module_, MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0));
+    if (icon == nullptr) return false;
+    DestroyIcon(icon);
+    return true;
+  }
 
  private:
   HMODULE module_;
@@ -236,10 +244,7 @@ TEST(ZelResourcesTest, IconCursorAndAcceleratorsAreTheOnesTheCoreNames) {
   ZelResources zel;
   ASSERT_NE(zel.module(), nullptr) << "ZEL.exe beside the test program";
 
-  const auto icon = static_cast<HICON>(
-      LoadImageA(zel.module(), MAKEINTRESOURCEA(core::resources::kPanelIcon), IMAGE_ICON, 32, 32, 0));
-  EXPECT_NE(icon, nullptr);
-  if (icon != nullptr) DestroyIcon(icon);
+  EXPECT_TRUE(zel.has_icon(core::resources::kPanelIcon, 32));
 
   const auto cursor = static_cast<HCURSOR>(
       LoadImageA(zel.module(), MAKEINTRESOURCEA(core::resources::kArrowCursor), IMAGE_CURSOR, 32, 32, 0));
@@ -267,6 +272,22 @@ TEST(ZelResourcesTest, IconCursorAndAcceleratorsAreTheOnesTheCoreNames) {
     EXPECT_EQ(entries[i].fVirt & (FVIRTKEY | FALT | FCONTROL | FSHIFT), expected.alt ? FALT : 0);
   }
   DestroyAcceleratorTable(table);
+}
+
+// The tray's icon and menu: the first submenu holds Open the TV and Close.
+TEST(ZelResourcesTest, TrayIconAndMenuAreTheOnesTheCoreNames) {
+  ZelResources zel;
+  ASSERT_NE(zel.module(), nullptr) << "ZEL.exe beside the test program";
+  EXPECT_TRUE(zel.has_icon(core::resources::kTrayIcon, 16));
+
+  const HMENU menu = LoadMenuA(zel.module(), MAKEINTRESOURCEA(core::resources::kTrayMenu));
+  ASSERT_NE(menu, nullptr);
+  const HMENU items = GetSubMenu(menu, 0);
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(GetMenuItemCount(items), 2);
+  EXPECT_EQ(GetMenuItemID(items, 0), core::cmd::kOpenTv);
+  EXPECT_EQ(GetMenuItemID(items, 1), core::cmd::kClose);
+  DestroyMenu(menu);
 }
 
 // Dialog 103 of ZEL.exe run by the win32 dialog host: the controller's
