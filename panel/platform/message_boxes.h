@@ -8,22 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "common/message_box_codes.h"
 #include "common/value_types.h"
 
 namespace zel::platform {
 
-// The MB_ type bits the panel uses.
-namespace mb {
-inline constexpr std::uint32_t kOk = 0x0;
-inline constexpr std::uint32_t kOkCancel = 0x1;
-inline constexpr std::uint32_t kYesNo = 0x4;
-inline constexpr std::uint32_t kIconQuestion = 0x20;
-inline constexpr std::uint32_t kIconWarning = 0x30;
-inline constexpr std::uint32_t kIconInformation = 0x40;
-}  // namespace mb
-
-// The ID answers of MessageBoxA.
-enum class Answer : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
+namespace mb = ::zel::mb;
+using Answer = MessageBoxAnswer;
 
 struct MessageBoxRequest {
   WindowId owner;

@@ -3,22 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/message_box_codes.h"
+
 namespace zel::setup {
 
-// The MB_ style bits Setup uses.
-namespace mb {
-inline constexpr std::uint32_t kOk = 0x0;
-inline constexpr std::uint32_t kOkCancel = 0x1;
-inline constexpr std::uint32_t kAbortRetryIgnore = 0x2;
-inline constexpr std::uint32_t kYesNo = 0x4;
-inline constexpr std::uint32_t kIconQuestion = 0x20;
-inline constexpr std::uint32_t kIconWarning = 0x30;
-inline constexpr std::uint32_t kIconInformation = 0x40;
-inline constexpr std::uint32_t kDefaultButton2 = 0x100;
-}  // namespace mb
-
-// The ID answers of MessageBoxA.
-enum class Answer : int { kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7 };
+namespace mb = ::zel::mb;
+using Answer = MessageBoxAnswer;
 
 struct MessageBoxRequest {
   std::string text;
