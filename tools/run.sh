@@ -32,14 +32,10 @@ fi
 . "$root/tools/wine-env.sh"
 zel_wine_describe
 [ -n "$ZEL_WINE_ARCH" ] || exit 1
-case "$ZEL_WINE_ARCH" in
-  i686) windows_target=windows ;;
-  x86_64) windows_target=windows64 ;;
-esac
 # Only the products: no tests, no benchmarks, one Windows build.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEL_BUILD_TESTS=OFF \
   -DZEL_WIN_ARCHES="$ZEL_WINE_ARCH" >/dev/null || exit 1
-cmake --build "$build" --target skins "$windows_target" || exit 1
+cmake --build "$build" --target skins "$(zel_wine_build_target)" || exit 1
 bin="$(zel_wine_bin_dir "$build")"
 for f in ZEL.exe ZtTV.dll video.ex_ robot.exe ZelPFile.ini; do
   [ -f "$bin/$f" ] || { echo "the build made no $f"; exit 1; }

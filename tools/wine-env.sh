@@ -75,8 +75,15 @@ zel_wine_describe() {
   esac
 }
 
-# zel_wine_bin_dir BUILD: the bin folder of the chosen architecture in a host
-# build folder.
+# The chosen architecture's Windows build in a host build folder, as
+# cmake/WindowsBuild.cmake names it: its target, and its bin folder
+# (zel_wine_bin_dir BUILD).
+zel_wine_build_target() {
+  case "$ZEL_WINE_ARCH" in
+    i686) echo windows ;;
+    x86_64) echo windows64 ;;
+  esac
+}
 zel_wine_bin_dir() {
   case "$ZEL_WINE_ARCH" in
     i686) echo "$1/win/bin" ;;
