@@ -8,6 +8,8 @@ namespace zel::setup::keys {
 
 inline constexpr std::string_view kRun = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr std::string_view kRemoteAgentRunValue = "ZTRemote";
+// The scheduler's Run value, written by the install registry table.
+inline constexpr std::string_view kSchedulerRunValue = "RecSche";
 
 inline constexpr std::string_view kShellFolders =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";

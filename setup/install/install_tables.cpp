@@ -1,5 +1,7 @@
 #include "setup/install/install_tables.h"
 
+#include "setup/install/install_keys.h"
+
 namespace zel::setup {
 
 using enum FolderCode;
@@ -41,8 +43,8 @@ const std::array<FileEntry, 1> kDriverInfFiles{{
 const RegEntry kDriverCleanupKey{RegRoot::kLocalMachine, "Enum\\Root\\Image", "", "", 0, reg_type::kNone};
 
 const std::array<RegEntry, 1> kInstallRegistry{{
-    {RegRoot::kLocalMachine, "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN", "RecSche", kMyDir, 0,
-     reg_type::kString},
+    {RegRoot::kLocalMachine, "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN", keys::kSchedulerRunValue,
+     kMyDir, 0, reg_type::kString},
 }};
 
 }  // namespace zel::setup

@@ -12,9 +12,6 @@ inline constexpr std::string_view kDeviceDescValue = "DeviceDesc";
 inline constexpr std::string_view kInterfaceParameters = "\\#GLOBAL\\Device Parameters";
 inline constexpr std::string_view kFriendlyNameValue = "FriendlyName";
 
-// The scheduler's Run value (the remote agent's is kRemoteAgentRunValue).
-inline constexpr std::string_view kSchedulerRunValue = "RecSche";
-
 // In the oem INF files.
 inline constexpr std::string_view kInfStringsSection = "Strings";
 inline constexpr std::string_view kInfManufacturerSection = "Manufacturer";
