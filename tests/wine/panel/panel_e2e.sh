@@ -95,6 +95,10 @@ await_exit() {
 # the prefix: note what was there.
 save_ap 222APDirectory ZelPanelIniFile ZelSettingIniFile
 saved_screen_saver="$(screen_saver)"
+# Each scenario starts from a screen saver that is on, written down: with no
+# value stored, what Wine answers the panel's read is its own default, which
+# has been seen to differ between machines.
+set_screen_saver 1
 set_aside_tuner_dll
 
 listener=""
