@@ -1,14 +1,28 @@
 #pragma once
 // The side wing's channel-list window, as the panel's features ask for it.
+#include <span>
+#include <string>
+
 #include "common/value_types.h"
 
 namespace zel::core {
+
+// Which of the list's two icons an item shows.
+enum class ChannelListIcon { kTv, kFm };
+
+// One line of the list: its text and its icon.
+struct ChannelListItem {
+  std::string text;
+  ChannelListIcon icon = ChannelListIcon::kTv;
+};
 
 class ChannelListWindow {
  public:
   virtual ~ChannelListWindow() = default;
   // Fills the list from the current band's channel list.
   virtual void refill() = 0;
+  // Replaces the list's lines with `items`, in order; none empties it.
+  virtual void set_items(std::span<const ChannelListItem> items) = 0;
   virtual void show(bool shown) = 0;
   virtual void destroy() = 0;
   // The window; kNoWindow while there is none.

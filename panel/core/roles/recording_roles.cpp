@@ -150,6 +150,11 @@ void RecordingChannelListWindow::refill() {
   if (inner_) inner_->refill();
 }
 
+void RecordingChannelListWindow::set_items(std::span<const ChannelListItem> items) {
+  note("set_channel_list_items", static_cast<int>(items.size()));
+  if (inner_) inner_->set_items(items);
+}
+
 void RecordingChannelListWindow::show(bool shown) {
   note("show_channel_list_window", shown ? 1 : 0);
   if (inner_) inner_->show(shown);

@@ -86,6 +86,7 @@ class RecordingChannelListWindow final : public ChannelListWindow, Recorder {
   RecordingChannelListWindow(ChannelListWindow* inner, Trace trace)
       : Recorder(std::move(trace)), inner_(inner) {}
   void refill() override;
+  void set_items(std::span<const ChannelListItem> items) override;
   void show(bool shown) override;
   void destroy() override;
   platform::WindowId window() override;

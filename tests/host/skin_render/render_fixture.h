@@ -59,6 +59,7 @@ void put_skin_set(platform::sim::SimDrawing& drawing, int set);
 // The side wing's list window as far as the display asks for it.
 struct FakeListWindow final : core::ChannelListWindow {
   void refill() override {}
+  void set_items(std::span<const core::ChannelListItem>) override {}
   void show(bool) override {}
   void destroy() override {}
   platform::WindowId window() override { return list_window; }
