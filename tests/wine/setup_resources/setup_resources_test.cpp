@@ -26,8 +26,12 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {1031, "German", 1252, L"Ja"},
-    {1033, "English", 1252, L"Yes"},
+    {1028, "Chinese (traditional)", 950, L"是"}, {1031, "German", 1252, L"Ja"},
+    {1033, "English", 1252, L"Yes"},            {1036, "French", 1252, L"Oui"},
+    {1041, "Japanese", 932, L"はい"},            {1049, "Russian", 1251, L"Да"},
+    {2052, "Chinese (simplified)", 936, L"是"},  {2058, "Spanish (Mexico)", 1252, L"Sí"},
+    {2070, "Portuguese", 1252, L"Sim"},
+
 };
 
 constexpr LANGID kEnglish = 1033;
