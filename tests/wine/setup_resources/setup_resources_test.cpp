@@ -43,6 +43,7 @@ struct TemplateCase {
   int picture;  // the resource shown in a static: side bitmap, icon, or -1
   std::vector<int> controls;
   std::vector<int> hidden;
+  int width = 0, height = 0;  // dialog units, where the size is fixed
 };
 
 const TemplateCase kTemplates[] = {
@@ -53,12 +54,14 @@ const TemplateCase kTemplates[] = {
       ctl::kBrowse},
      {}},
     {res::kCompleteDialog, true, res::kSideBitmap, {ctl::kSideBitmapFrame, ctl::kRestartNow, ctl::kRestartLater}, {}},
-    {res::kCopyDialog, false, -1, {ctl::kCopyFromLabel, ctl::kCopyToLabel, ctl::kProgressFrame, IDCANCEL}, {}},
+    {res::kCopyDialog, false, -1, {ctl::kCopyFromLabel, ctl::kCopyToLabel, ctl::kProgressFrame, IDCANCEL}, {}, 300, 80},
     {res::kExitSetupDialog, true, -1, {IDOK, IDCANCEL}, {}},
     {res::kFolderChooserTemplate, true, -1,
      {ctl::kChooserPath, ctl::kChooserFolderList, ctl::kChooserDrives, ctl::kChooserNetwork, IDOK, IDCANCEL},
      {ctl::kChooserFileName, ctl::kChooserFileList, ctl::kChooserTypeCombo, ctl::kChooserStaticFirst,
-      ctl::kChooserStaticFirst + 1, ctl::kChooserStaticLast}},
+      ctl::kChooserStaticFirst + 1, ctl::kChooserStaticLast},
+     170,
+     170},
     {res::kIconsDialog, false, res::kProgramIcon, {}, {}},
     {res::kUninstallDialog, true, res::kSideBitmap,
      {ctl::kSideBitmapFrame, ctl::kUninstallStatus, ctl::kProgressFrame}, {ctl::kUninstallCompleted}},
@@ -118,6 +121,10 @@ TEST(SetupTemplates, EveryLanguageHasEveryTemplateWithTheControlsTheProgramUses)
       if (t.picture >= 0) {
         EXPECT_TRUE(shows_resource(*dialog, t.picture));
       }
+      if (t.width > 0) {
+        EXPECT_EQ(t.width, dialog->width);
+        EXPECT_EQ(t.height, dialog->height);
+      }
       for (int id : t.controls) {
         const TemplateControl* c = dialog->control(id);
         ASSERT_NE(c, nullptr) << "control " << id;
@@ -154,19 +161,6 @@ TEST(SetupTemplates, FormatTextsHoldThePlacesTheProgramFills) {
     } else {
       EXPECT_EQ(product, nullptr);
     }
-  }
-}
-
-TEST(SetupTemplates, FixedSizesOfTheCopyDialogAndTheFolderChooser) {
-  for (const Language& language : kLanguages) {
-    SCOPED_TRACE(language.name);
-    const auto copy = read_dialog(res::kCopyDialog, language.id);
-    const auto chooser = read_dialog(res::kFolderChooserTemplate, language.id);
-    ASSERT_TRUE(copy && chooser);
-    EXPECT_EQ(300, copy->width);
-    EXPECT_EQ(80, copy->height);
-    EXPECT_EQ(170, chooser->width);
-    EXPECT_EQ(170, chooser->height);
   }
 }
 
