@@ -414,7 +414,7 @@ TEST_F(ZelProgramTest, TheChannelListTunesAndNamesItsEntries) {
   // Page Up in the list steps the channel, as on the panel.
   tv_log.clear();
   list_event(core::list_event::kKey, 0x21);
-  desktop.advance(5);
+  desktop.advance(20);  // the step timer, at the system's shortest period
   EXPECT_EQ(platform::sim::calls_starting_with(tv_log, {"cmd 8000"}), std::vector<std::string>{"cmd 8000 2"});
 }
 
