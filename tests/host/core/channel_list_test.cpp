@@ -125,3 +125,25 @@ TEST_F(ChannelListTest, TheListShowsTheModesLinesWithTheirIcons) {
 
 }  // namespace
 }  // namespace zel::testing
+
+namespace zel::testing {
+namespace {
+
+// The source commands refill an open list with the new source's lines; a
+// video input empties it before the wing closes.
+TEST_F(ChannelListTest, SourceCommandsRefillAnOpenListForTheNewSource) {
+  start_watching();
+  state().leftListOpen = true;
+  send_command(40039);
+  EXPECT_EQ(list(), (Lines{"FM 875:......."}));
+  send_command(40012);
+  EXPECT_EQ(list(), (Lines{"TV 2:......."}));
+  send_command(40034);
+  EXPECT_EQ(list(), (Lines{"TV 1:......."}));
+  send_command(40010);
+  EXPECT_EQ(list(), Lines{});
+  EXPECT_EQ(calls_starting_with(calls(), {"command(40316"}).back(), "command(40316, 0)") << "the wing closes";
+}
+
+}  // namespace
+}  // namespace zel::testing
