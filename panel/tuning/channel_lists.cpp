@@ -147,10 +147,12 @@ std::optional<std::int64_t> read_fine_tuned(ProfileStore& store, Band band, std:
 FineTuneReadout fine_tune_readout(std::optional<std::int64_t> stored_hz, std::int64_t nominal_hz) {
   if (!stored_hz || *stored_hz == nominal_hz) return {};
   const std::int64_t offset = *stored_hz - nominal_hz;
-  const std::int64_t steps = (offset < 0 ? -offset : offset) / kFineTuneStepHz;
+  const std::int64_t magnitude = offset < 0 ? -offset : offset;
+  const std::int64_t steps = magnitude / kFineTuneStepHz;
   FineTuneReadout r;
   r.position = static_cast<std::int32_t>(offset < 0 ? kFineTuneCentre - steps : kFineTuneCentre + steps);
-  r.text = (offset < 0 ? "-" : "+") + std::to_string(offset < 0 ? -offset : offset);
+  r.text.assign(1, offset < 0 ? '-' : '+');
+  r.text += std::to_string(magnitude);
   return r;
 }
 
