@@ -8,13 +8,12 @@ ZelProgram::ZelProgram(const platform::Platform& platform, const platform::Drawi
       null_channel_list_(refusal),
       null_mixer_(refusal),
       null_tray_(refusal),
-      null_digits_(refusal),
       recording_display_(&display_, trace),
-      recording_channel_list_(&null_channel_list_, trace),
+      recording_channel_list_(&channel_list_content_, trace),
       recording_mixer_(&null_mixer_, trace),
       recording_dialogs_(&dialogs_, trace),
       recording_tray_(&null_tray_, trace),
-      recording_digits_(&null_digits_, trace),
+      recording_digits_(&digit_keys_, trace),
       panel_(platform, core::PanelRoles{recording_display_, recording_channel_list_, recording_mixer_,
                                         recording_dialogs_, recording_tray_, recording_digits_}),
       display_(panel_, drawing),
@@ -22,12 +21,16 @@ ZelProgram::ZelProgram(const platform::Platform& platform, const platform::Drawi
       life_cycle_(panel_),
       incoming_reports_(panel_),
       sources_(panel_),
+      channel_navigation_(panel_),
+      digit_keys_(panel_),
       panel_window_(panel_),
       volume_(panel_),
       adjust_modes_(panel_),
       window_commands_(panel_),
       skin_cycle_(panel_),
-      about_box_(panel_) {
+      about_box_(panel_),
+      channel_list_content_(panel_, null_channel_list_),
+      channel_edits_(panel_) {
   panel_.dispatcher().check_complete();
 }
 

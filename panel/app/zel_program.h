@@ -6,8 +6,9 @@
 // desktop.
 //
 // Dialogs run on the dialog host given; the roles whose areas are still to
-// come (the channel-list window, the mixer, the tray icon, digit entry, and
-// the dialogs other than About) are null roles. Every role
+// come (the channel-list window itself, whose content the channel-list
+// feature computes, the mixer, the tray icon, and the dialogs other than
+// About) are null roles. Every role
 // sits behind a recording decorator, so a trace given at construction gets
 // the call lines; `refusal` hears each call a null role refused.
 //
@@ -19,6 +20,8 @@
 
 #include "common/dialog/dialog_view.h"
 #include "panel/core/adjust_modes.h"
+#include "panel/core/channel_navigation.h"
+#include "panel/core/digit_keys.h"
 #include "panel/core/incoming_reports.h"
 #include "panel/core/life_cycle.h"
 #include "panel/core/panel.h"
@@ -33,6 +36,8 @@
 #include "panel/skin/skin_cycle.h"
 #include "panel/skin/skin_display.h"
 #include "panel/tuning/features/about_box.h"
+#include "panel/tuning/features/channel_edits.h"
+#include "panel/tuning/features/channel_list_content.h"
 #include "panel/tuning/features/panel_dialogs.h"
 
 namespace zel::app {
@@ -58,8 +63,8 @@ class ZelProgram {
   core::NullChannelListWindow null_channel_list_;
   core::NullMixer null_mixer_;
   core::NullTrayIcon null_tray_;
-  core::NullDigitEntry null_digits_;
-  // The display and dialogs decorators are given roles that need the hub and
+  // The display, channel-list, dialogs and digit-entry decorators are given
+  // roles that need the hub and
   // so are made after it; nothing calls a role before start().
   core::RecordingDisplay recording_display_;
   core::RecordingChannelListWindow recording_channel_list_;
@@ -73,12 +78,16 @@ class ZelProgram {
   core::LifeCycle life_cycle_;
   core::IncomingReports incoming_reports_;
   core::Sources sources_;
+  core::ChannelNavigation channel_navigation_;
+  core::DigitKeys digit_keys_;
   core::PanelWindow panel_window_;
   core::Volume volume_;
   core::AdjustModes adjust_modes_;
   core::WindowCommands window_commands_;
   skin::SkinCycle skin_cycle_;
   tuning::AboutBox about_box_;
+  tuning::ChannelListContent channel_list_content_;
+  tuning::ChannelEdits channel_edits_;
 };
 
 }  // namespace zel::app

@@ -129,14 +129,14 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(About, 40002, NO, kOwned) \
   X(VolumeDown, 40005, TS|RE, kOwned) \
   X(VolumeUp, 40006, TS|RE, kOwned) \
-  X(ChannelDown, 40007, NO, kPlanned) \
-  X(ChannelUp, 40008, NO, kPlanned) \
+  X(ChannelDown, 40007, NO, kOwned) \
+  X(ChannelUp, 40008, NO, kOwned) \
   X(Minimize, 40009, NO, kOwned) \
   X(SourceAvIn, 40010, NO, kOwned) \
   X(SourceSVideo, 40011, NO, kOwned) \
   X(SourceAirTv, 40012, NO, kOwned) \
-  X(AddChannel, 40014, NO, kPlanned) \
-  X(RemoveChannel, 40015, NO, kPlanned) \
+  X(AddChannel, 40014, NO, kOwned) \
+  X(RemoveChannel, 40015, NO, kOwned) \
   X(Record, 40016, RE, kPlanned) \
   X(Play, 40017, TS|OT, kPlanned) \
   X(Standby, 40018, NO, kOwned) \
@@ -154,17 +154,17 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(Settings, 40043, NO, kOwned) \
   X(AutoScan, 40044, NO, kPlanned) \
   X(NextSkin, 40045, NO, kOwned) \
-  X(Digit0, 40100, NO, kPlanned) \
-  X(Digit1, 40101, NO, kPlanned) \
-  X(Digit2, 40102, NO, kPlanned) \
-  X(Digit3, 40103, NO, kPlanned) \
-  X(Digit4, 40104, NO, kPlanned) \
-  X(Digit5, 40105, NO, kPlanned) \
-  X(Digit6, 40106, NO, kPlanned) \
-  X(Digit7, 40107, NO, kPlanned) \
-  X(Digit8, 40108, NO, kPlanned) \
-  X(Digit9, 40109, NO, kPlanned) \
-  X(Recall, 40112, NO, kPlanned) \
+  X(Digit0, 40100, NO, kOwned) \
+  X(Digit1, 40101, NO, kOwned) \
+  X(Digit2, 40102, NO, kOwned) \
+  X(Digit3, 40103, NO, kOwned) \
+  X(Digit4, 40104, NO, kOwned) \
+  X(Digit5, 40105, NO, kOwned) \
+  X(Digit6, 40106, NO, kOwned) \
+  X(Digit7, 40107, NO, kOwned) \
+  X(Digit8, 40108, NO, kOwned) \
+  X(Digit9, 40109, NO, kOwned) \
+  X(Recall, 40112, NO, kOwned) \
   /* the open-list button */ X(OpenList, 40117, NO, kNone) \
   /* captured-file list */ X(CapturedFile0, 40118, NO, kNone) \
   X(CapturedFile1, 40119, NO, kNone) \
@@ -188,7 +188,7 @@ inline constexpr Handling kPlanned = Handling::kPlanned;
   X(CapturedFileC, 40327, NO, kNone) \
   X(OpenTv, 44000, NO, kOwned) \
   X(WebSite, 44001, NO, kPlanned) \
-  X(RefillChannelList, 44002, NO, kPlanned)
+  X(RefillChannelList, 44002, NO, kOwned)
 
 namespace cmd {
 #define ZEL_PANEL_COMMAND_CONSTANT(name, number, gates, handling) \
@@ -249,7 +249,7 @@ inline constexpr std::uint8_t K = static_cast<std::uint8_t>(TvDelivery::kPostKep
   X(AdjustContrast, 2014, K) \
   X(AdjustHue, 2015, K) \
   X(AdjustSaturation, 2016, K) \
-  /* 100 kHz units */ X(TuneFm, 2017, P|S) \
+  /* 100 kHz units */ X(TuneFm, 2017, P|S|K) \
   X(CountryStep2, 2020, S) \
   X(PreviewStart, 2021, P) \
   X(ChannelRemoved, 2022, P) \
@@ -265,7 +265,7 @@ inline constexpr std::uint8_t K = static_cast<std::uint8_t>(TvDelivery::kPostKep
   X(RecordToggle, 4101, S) \
   X(CountryStep1, 7788, S) \
   X(CountryStep3, 7790, S) \
-  X(TuneChannel, 8000, P) \
+  X(TuneChannel, 8000, P|K) \
   X(FineTune, 8001, S) \
   X(StoreFineTune, 8002, S) \
   X(ChipAudio, 40002, P) \

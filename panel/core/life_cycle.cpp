@@ -183,10 +183,7 @@ void LifeCycle::on_create(WindowId self) {
   s.contrast = seeded.picture.contrast;
   s.hue = seeded.picture.hue;
   s.saturation = seeded.picture.saturation;
-  s.channel.airMin = seeded.ranges.air.first;
-  s.channel.airMax = seeded.ranges.air.last;
-  s.channel.cableMin = seeded.ranges.cable.first;
-  s.channel.cableMax = seeded.ranges.cable.last;
+  s.channel.ranges = seeded.ranges;
 
   s.volume = seeded.volume;
   panel_.mixer().set_volume(s.volume);

@@ -6,22 +6,14 @@
 #include <cstdint>
 
 #include "common/value_types.h"
+#include "panel/tuning/channel_digits.h"
+#include "panel/tuning/channel_model.h"
 
 namespace zel::core {
 
 // The tuner side of the state: band, modes, the current channel and FM code,
-// and the channel ranges of the two lists as read at start.
-struct ChannelModel {
-  int band = 0;               // 0 cable, 1 air
-  bool fmMode = false;
-  bool videoInputMode = false;
-  int currentChannel = 0;
-  int currentFmCode = 875;    // FM frequency in 100 kHz units
-  int cableMin = 0;           // [HOVRA] Min, Max
-  int cableMax = 0;
-  int airMin = 0;             // [HOVRA] Minair, Maxair
-  int airMax = 0;
-};
+// and the channel ranges of the two lists.
+using ChannelModel = channels::ChannelModel;
 
 // currentSource values.
 namespace source {
@@ -82,9 +74,12 @@ struct PanelState {
   bool overButton = false;
   bool repeatHeld = false;      // a repeating button is held down (timer 117 runs)
 
-  // Digit entry: the digits typed so far and their value.
-  int digitCount = 0;
-  int digitValue = 0;
+  // Digit entry: the TV entry so far and whether its time-out (timer 118)
+  // runs; the FM entry's count of digits (the code typed so far is
+  // channel.currentFmCode).
+  channels::TvDigits tvDigits;
+  bool digitTimerRunning = false;
+  int fmDigitCount = 0;
 
   // The adjust modes of the Up and Down keys: whether each is on, the item
   // being adjusted and the item the next V or A key selects (1-based:

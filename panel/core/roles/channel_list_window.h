@@ -1,5 +1,6 @@
 #pragma once
 // The side wing's channel-list window, as the panel's features ask for it.
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -15,6 +16,20 @@ struct ChannelListItem {
   std::string text;
   ChannelListIcon icon = ChannelListIcon::kTv;
 };
+
+// What the list window reports reaches the panel window as message
+// kChannelListMessage, wparam the event and lparam:
+//  kActivated   the index of the item activated (double click, or Enter on
+//               the selected item);
+//  kRightClick  the index of the selected item right-clicked;
+//  kKey         the virtual key of a key pressed in the list (its own list
+//               navigation happens as well).
+inline constexpr std::uint32_t kChannelListMessage = 2025;  // WM_USER + 1001
+namespace list_event {
+inline constexpr std::uintptr_t kActivated = 1;
+inline constexpr std::uintptr_t kRightClick = 2;
+inline constexpr std::uintptr_t kKey = 3;
+}  // namespace list_event
 
 class ChannelListWindow {
  public:

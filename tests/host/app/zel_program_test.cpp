@@ -362,6 +362,62 @@ TEST_F(ZelProgramTest, AClickOnSkinChangesTheSetAndStandbyClosesTheOpenWing) {
   EXPECT_EQ(drawing.window_rect(panel)->width(), 547);
 }
 
+// The side wing's list: its entries tune on activation, a right click names
+// one in the channel name dialog (Save keeps it open and the list shows the
+// name), and a key in the list is the panel's key.
+TEST_F(ZelProgramTest, TheChannelListTunesAndNamesItsEntries) {
+  desktop.file(skin::test::kSettingsPath)
+      .load("[HOVRA]\nCountryCode=44\nMin=1\nMax=5\n[HovraCrossbar]\nInputSource=3\n"
+            "[CHANNELLIST]\nALREADYSCAN=TRUE\n2=TRUE\n4=TRUE\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n"
+            "[CHANNELLISTFM]\nFM=1\n1=875\n[Cable channel Name]\n2=Sport\n");
+  tv::TvOptions options;
+  std::vector<std::string> tv_log;
+  testing::SimTvProgram::install(desktop, options, tv_log);
+  std::vector<std::string> trace;
+  ZelProgram app(process.platform(), drawing.drawing(), dialogs,
+                 [&trace](std::string line) { trace.push_back(std::move(line)); });
+  ASSERT_FALSE(app.start().has_value());
+  desktop.pump();
+  const WindowId panel = app.panel().state().panelWindow;
+  const auto send = [&](const Message& m) {
+    user.send_message(panel, m);
+    desktop.pump();
+  };
+  const auto list_event = [&](std::uintptr_t event, std::intptr_t argument) {
+    send(Message{core::kChannelListMessage, event, argument});
+  };
+  send(platform::command_message(core::cmd::kChannelListWing, 0));
+  tv_log.clear();
+
+  list_event(core::list_event::kActivated, 1);
+  EXPECT_EQ(platform::sim::calls_starting_with(tv_log, {"cmd 8000"}), std::vector<std::string>{"cmd 8000 4"});
+  EXPECT_EQ(desktop.file(skin::test::kSettingsPath).read_int("TVTuner", "TVChannelCable", 0), 4);
+  list_event(core::list_event::kActivated, 7);
+  EXPECT_EQ(platform::sim::calls_starting_with(tv_log, {"cmd 8000"}).size(), 1u) << "no such entry";
+
+  dialogs.expect_run([](dialog::sim::SimDialog& d) {
+    EXPECT_EQ(d.caption(), "Edit");
+    EXPECT_EQ(d.control(1014).text, "2");
+    EXPECT_EQ(d.control(1129).text, "Sport");
+    d.type_text(1129, "News");
+    d.click(dialog::kIdOk);
+    EXPECT_FALSE(d.ended()) << "Save keeps the dialog open";
+    d.click(dialog::kIdCancel);
+  });
+  trace.clear();
+  list_event(core::list_event::kRightClick, 0);
+  ASSERT_EQ(dialogs.runs().size(), 1u);
+  EXPECT_EQ(dialogs.runs()[0].template_id, 1327);
+  EXPECT_EQ(desktop.file(skin::test::kSettingsPath).read_text("Cable channel Name", "2", "", 260), "News");
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "refill_channel_list()"), 1) << "the list shows the name";
+
+  // Page Up in the list steps the channel, as on the panel.
+  tv_log.clear();
+  list_event(core::list_event::kKey, 0x21);
+  desktop.advance(20);  // the step timer, at the system's shortest period
+  EXPECT_EQ(platform::sim::calls_starting_with(tv_log, {"cmd 8000"}), std::vector<std::string>{"cmd 8000 2"});
+}
+
 // The program's wiring: every command the table gives to the panel has one
 // owner; a feature still to come leaves its commands to the default window
 // procedure.
@@ -397,9 +453,9 @@ TEST_F(ZelProgramTest, TheAreasStillToComeRefuseEachCall) {
   EXPECT_TRUE(has("TrayIcon::add"));
   EXPECT_TRUE(has("Dialogs::run_country_dialog")) << "a first start asks for the country";
   EXPECT_TRUE(has("Mixer::set_input_line_control"));
-  EXPECT_TRUE(has("DigitEntry::reset")) << "the stored source command";
-  EXPECT_TRUE(std::none_of(refused.begin(), refused.end(),
-                           [](const std::string& op) { return op.starts_with("Display::"); }));
+  EXPECT_TRUE(std::none_of(refused.begin(), refused.end(), [](const std::string& op) {
+    return op.starts_with("Display::") || op.starts_with("DigitEntry::");
+  }));
 }
 
 // Destroying the program first destroys a panel window that still exists:

@@ -9,18 +9,22 @@ PanelInstance::PanelInstance(platform::sim::Desktop& desktop, std::string name, 
     : process(desktop.add_process(std::move(name))),
       trace([this](std::string line) { process.note(std::move(line)); }),
       display(display_inner, trace),
-      channel_list(nullptr, trace),
+      channel_list(&list_content, trace),
       mixer(nullptr, trace),
       dialogs(nullptr, trace),
       tray(nullptr, trace),
-      digits(nullptr, trace),
+      digits(&digit_keys, trace),
       hub(process.platform(), core::PanelRoles{display, channel_list, mixer, dialogs, tray, digits}),
       life(hub),
       incoming(hub),
       sources(hub),
+      navigation(hub),
+      digit_keys(hub),
       volume(hub),
       adjust(hub),
-      window_commands(hub) {
+      window_commands(hub),
+      list_content(hub, list_window),
+      edits(hub) {
   if (tuner_library) install_tuner_library(process);
   for (const core::PanelCommand& row : core::kPanelCommands) {
     if (row.handling == core::Handling::kNone || !hub.dispatcher().command_owner(row.number).empty()) {

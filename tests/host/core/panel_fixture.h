@@ -11,6 +11,8 @@
 
 #include "companions/tvprogram/tv_program_core.h"
 #include "panel/core/adjust_modes.h"
+#include "panel/core/channel_navigation.h"
+#include "panel/core/digit_keys.h"
 #include "panel/core/incoming_reports.h"
 #include "panel/core/life_cycle.h"
 #include "panel/core/panel.h"
@@ -20,14 +22,32 @@
 #include "panel/core/window_commands.h"
 #include "panel/platform/sim/call_diff.h"
 #include "panel/platform/sim/desktop.h"
+#include "panel/tuning/features/channel_edits.h"
+#include "panel/tuning/features/channel_list_content.h"
 #include "tests/common/expect_lines.h"
 #include "tests/common/sim_tuner_library.h"
 
 namespace zel::testing {
 
+// The side wing's list window as the channel-list feature fills it: its lines
+// as "TV 1: News" or "FM 875:.......".
+struct FakeListWindow final : core::ChannelListWindow {
+  void refill() override {}
+  void set_items(std::span<const core::ChannelListItem> items) override {
+    lines.clear();
+    for (const core::ChannelListItem& item : items) {
+      lines.push_back((item.icon == core::ChannelListIcon::kFm ? "FM " : "TV ") + item.text);
+    }
+  }
+  void show(bool) override {}
+  void destroy() override {}
+  platform::WindowId window() override { return platform::kNoWindow; }
+  std::vector<std::string> lines;
+};
+
 // One panel process: the hub with the features of panel/core that the
-// process Parts need (life cycle, incoming reports, sources, volume, adjust
-// modes, window commands), every role a recording decorator (over `display`
+// process needs (life cycle, incoming reports, sources, channel navigation,
+// digit keys, volume, adjust modes, window commands), every role a recording decorator (over `display`
 // when given, else accepting every call), and the commands the table gives to
 // the panel with no owner here answered with a recorded line "command(40044, 0)", so a test sees them arrive.
 struct PanelInstance {
@@ -35,6 +55,7 @@ struct PanelInstance {
                          bool tuner_library = true, core::Display* display = nullptr);
   platform::sim::Process& process;
   core::Trace trace;
+  FakeListWindow list_window;
   core::RecordingDisplay display;
   core::RecordingChannelListWindow channel_list;
   core::RecordingMixer mixer;
@@ -45,9 +66,13 @@ struct PanelInstance {
   core::LifeCycle life;
   core::IncomingReports incoming;
   core::Sources sources;
+  core::ChannelNavigation navigation;
+  core::DigitKeys digit_keys;
   core::Volume volume;
   core::AdjustModes adjust;
   core::WindowCommands window_commands;
+  tuning::ChannelListContent list_content;
+  tuning::ChannelEdits edits;
 };
 
 class PanelTest : public ::testing::Test {

@@ -16,7 +16,8 @@ set(hub_headers
   panel/core/commands.h panel/core/dispatcher.h panel/core/display_sequences.h panel/core/key_map.h
   panel/core/panel.h panel/core/panel_state.h panel/core/skin_keys.h panel/core/volume_sequences.h
   panel/core/roles/)
-set(core_features life_cycle incoming_reports sources panel_window volume adjust_modes window_commands)
+set(core_features life_cycle incoming_reports sources channel_navigation digit_keys panel_window volume
+    adjust_modes window_commands)
 
 set(faults "")
 

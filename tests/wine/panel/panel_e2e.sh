@@ -2,7 +2,7 @@
 # ZEL.exe end to end under Wine, with ZtTV.dll in the system folder, the TV
 # program stand-in video.ex_ beside the panel and robot.exe driving both.
 #
-#   panel_e2e.sh missing-library | life-cycle | device-watch
+#   panel_e2e.sh missing-library | life-cycle | device-watch | channels
 #
 # missing-library  without ZtTV.dll the only window is the "Can't find
 #                  frequency table!!" box; exit code 0; the screen saver is
@@ -16,6 +16,9 @@
 #                  while the panel runs and on again after Close (32772).
 # device-watch     after a device notification the panel ends itself within
 #                  about 3 s once the TV program is gone.
+# channels         on Cable TV, Page Up and Page Down pressed on the panel
+#                  tune the next and the previous listed channel and store it;
+#                  typing 1, 2, 5 with Max 125 tunes 125 at once.
 #
 # Needs ZEL_WIN_BIN_DIR (tools/wine-env.sh: the bin folder of the tier's
 # architecture). Uses the prepared prefix when the caller has one
@@ -23,7 +26,7 @@
 # (ZtTV.dll in system32, win.ini [AP], the screen saver switch, its install
 # folder) is put back at the end.
 set -u
-scenario="${1:?usage: panel_e2e.sh missing-library|life-cycle|device-watch}"
+scenario="${1:?usage: panel_e2e.sh missing-library|life-cycle|device-watch|channels}"
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 . "$root/tools/wine-env.sh"
 bin="${ZEL_WIN_BIN_DIR:?ZEL_WIN_BIN_DIR is not set}"
@@ -262,10 +265,58 @@ device_watch() {
   check "the screen saver is on again" "$(screen_saver)" 1
 }
 
+channels() {
+  robot ini-set "$settings" HovraCrossbar InputSource 3
+  robot ini-set "$settings" HOVRA CountryCode 44
+  robot ini-set "$settings" HOVRA Min 1
+  robot ini-set "$settings" HOVRA Max 125
+  robot ini-set "$settings" TVTuner TVChannelCable 1
+  local n
+  for n in 1 3 125; do robot ini-set "$settings" CHANNELLIST "$n" TRUE; done
+  start_panel
+  robot wait-window "${panel[@]}" 10000
+  check "panel window up" "$rc" 0
+  robot wait-window "${tv[@]}" 10000
+  check "the panel started the TV program" "$rc" 0
+  wait_for 5 tv_log_has "out post 40113 0"
+
+  robot key "${panel[@]}" PGUP
+  wait_for 5 tv_log_has "cmd 8000 3"
+  check "Page Up tunes the next listed channel" "$?" 0
+  robot ini-get "$settings" TVTuner TVChannelCable
+  check "and stores it" "$out" 3
+  robot key "${panel[@]}" PGDN
+  wait_for 5 tv_log_has "cmd 8000 1"
+  check "Page Down tunes the previous listed channel" "$?" 0
+
+  # Each robot call takes a while under Wine: time from the last key.
+  robot key "${panel[@]}" 1
+  robot key "${panel[@]}" 2
+  robot key "${panel[@]}" 5
+  local typed_at
+  typed_at="$(now_ms)"
+  wait_for 5 tv_log_has "cmd 8000 125"
+  local tuned=$?
+  local took=$(($(now_ms) - typed_at))
+  check "1, 2, 5 tunes 125" "$tuned" 0
+  check "at once after the last digit, without the 2 s time-out (took ${took} ms)" "$((took < 1500))" 1
+  check "the partial numbers, then the channel" \
+    "$(tv_received | grep -E '^cmd (2009|8000) ' | tail -n 4)" \
+"cmd 2009 1
+cmd 2009 12
+cmd 2009 125
+cmd 8000 125"
+
+  robot post "${panel[@]}" 32772 0
+  await_exit "$zel_pid" 5
+  check "Close: exit code 0" "$exit_code" 0
+}
+
 case "$scenario" in
   missing-library) missing_library ;;
   life-cycle) life_cycle ;;
   device-watch) device_watch ;;
+  channels) channels ;;
   *) echo "unknown scenario: $scenario"; exit 2 ;;
 esac
 
