@@ -1,11 +1,21 @@
 #pragma once
 // The side wing's channel-list window, as the panel's features ask for it.
+//
+// The user's acts on the list reach the panel window as message
+// kChannelListMessage (sent), wParam a platform::ListEvent: a key (lParam
+// the virtual-key code), an activation by double click or Enter, or a right
+// click (lParam the selected line, -1 for none). The feature that owns the
+// list's content owns that message.
+#include <cstdint>
 #include <span>
 #include <string>
 
 #include "common/value_types.h"
+#include "panel/platform/list_windows.h"
 
 namespace zel::core {
+
+inline constexpr std::uint32_t kChannelListMessage = 0x8000 + 2025;
 
 // Which of the list's two icons an item shows.
 enum class ChannelListIcon { kTv, kFm };
@@ -19,7 +29,8 @@ struct ChannelListItem {
 class ChannelListWindow {
  public:
   virtual ~ChannelListWindow() = default;
-  // Fills the list from the current band's channel list.
+  // Fills the list from the current band's channel list, making the window
+  // first when there is none.
   virtual void refill() = 0;
   // Replaces the list's lines with `items`, in order; none empties it.
   virtual void set_items(std::span<const ChannelListItem> items) = 0;

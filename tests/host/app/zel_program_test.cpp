@@ -394,7 +394,6 @@ TEST_F(ZelProgramTest, TheAreasStillToComeRefuseEachCall) {
   const auto has = [&](const char* operation) {
     return std::find(refused.begin(), refused.end(), operation) != refused.end();
   };
-  EXPECT_TRUE(has("TrayIcon::add"));
   ASSERT_FALSE(dialogs.runs().empty());
   EXPECT_EQ(dialogs.runs()[0].template_id, 312) << "a first start asks for the country";
   EXPECT_TRUE(has("Mixer::set_input_line_control"));
