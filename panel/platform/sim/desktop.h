@@ -189,14 +189,10 @@ struct ProgramStart {
   std::uint32_t result = 0;
 };
 
-// An icon in the notification area, as the last add gave it.
-struct TrayIconState {
+// An icon in the notification area as the last add gave it (the tip cut as
+// the shell cuts it), and the process that added it.
+struct TrayIconState : TrayIconSpec {
   std::string process;
-  WindowId owner;
-  std::uint32_t id = 0;
-  std::uint32_t callback_message = 0;
-  int icon_resource = 0;
-  std::string tip;
 };
 
 // A tray menu that was opened: the owner's name, the menu resource, the

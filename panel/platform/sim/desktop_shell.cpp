@@ -26,7 +26,9 @@ bool Process::add_icon(const TrayIconSpec& icon) {
   if (failing("Shell_NotifyIcon")) return false;
   auto& icons = desktop_.tray_icons_;
   std::erase_if(icons, [&](const TrayIconState& t) { return t.owner == icon.owner && t.id == icon.id; });
-  icons.push_back(TrayIconState{name_, icon.owner, icon.id, icon.callback_message, icon.icon_resource, tip});
+  TrayIconState added{icon, name_};
+  added.tip = tip;
+  icons.push_back(std::move(added));
   return true;
 }
 
