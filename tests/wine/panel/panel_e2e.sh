@@ -21,7 +21,9 @@
 #                  topmost at (252, 319), before the panel is shown; its OK
 #                  stores the system's country and the panel goes on.
 # window           a real click on VOLDOWN reaches the TV program as 2010
-#                  with the new volume; the side wing shows the channel list
+#                  with the new volume; a real drag on the volume bar stores
+#                  the volume and one on the background moves the window;
+#                  the side wing shows the channel list
 #                  beside the panel and hides it again; the F key closes an
 #                  open wing and double-clicks the TV window; the tray menu
 #                  opened by a right press on the icon closes the panel with
@@ -307,13 +309,33 @@ window_behaviour() {
   robot wait-window "${tv[@]}" 10000
   wait_for 5 tv_log_has "out post 40113 0"
 
-  # VOLDOWN: x 36, y 50, 31 x 31; the stored volume is 128.
+  # VOLDOWN: x 36, y 50, 31 x 31; the stored volume 128 goes down to 110.
   robot click "${panel[@]}" 51 65
   check "a real click on VOLDOWN" "$rc" 0
-  wait_for 5 tv_log_has "cmd 2010 120"
-  check "the TV program got the new volume" "$?" 0
+  wait_for 5 tv_log_has "cmd 2010 110"
+  check "the TV program got the new volume, once" "$(tv_received | grep '^cmd 2010 ')" "cmd 2010 110"
   robot ini-get "$settings" AudioProcAmp VolumeValue
-  check "and it is stored" "$out" 120
+  check "and it is stored" "$out" 110
+
+  # The volume bar (x 67 to 287, y 50 to 81): a real drag to x 217 sets
+  # and stores 150.
+  robot drag "${panel[@]}" 100 65 217 65
+  check "a real drag on the volume bar" "$rc" 0
+  robot ini-get "$settings" AudioProcAmp VolumeValue
+  check "the drag stored the volume" "$out" 150
+
+  # The background: a real drag moves the window with the mouse.
+  robot rect "${panel[@]}"
+  local before after
+  before="$(head -n 1 <<<"$out" | cut -d' ' -f1-2)"
+  robot drag "${panel[@]}" 300 125 340 95
+  check "a real drag on the background" "$rc" 0
+  robot rect "${panel[@]}"
+  after="$(head -n 1 <<<"$out" | cut -d' ' -f1-2)"
+  local dx dy
+  dx=$(( $(sed 's/left=\([0-9-]*\).*/\1/' <<<"$after") - $(sed 's/left=\([0-9-]*\).*/\1/' <<<"$before") ))
+  dy=$(( $(sed 's/.*top=\([0-9-]*\)/\1/' <<<"$after") - $(sed 's/.*top=\([0-9-]*\)/\1/' <<<"$before") ))
+  check "the window followed the mouse (moved by $dx, $dy)" "$((dx >= 32 && dx <= 40 && dy >= -30 && dy <= -22))" 1
 
   robot send "${panel[@]}" 40316 0
   robot style SysListView32 -

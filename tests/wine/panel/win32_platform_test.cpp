@@ -422,8 +422,10 @@ TEST(ZelResourcesTest, CountryDialogTemplateHasTheControlsTheDialogFills) {
     void on_init(dialog::DialogView& view) override {
       for (const int control : {ids::kGroup, ids::kAutoDetect, ids::kSelect, ids::kCodeLabel, ids::kCode,
                                 dialog::kIdOk}) {
-        view.set_text(control, "t" + std::to_string(control));
-        if (view.text(control) != "t" + std::to_string(control)) missing.push_back(control);
+        std::string text(1, 't');
+        text += std::to_string(control);
+        view.set_text(control, text);
+        if (view.text(control) != text) missing.push_back(control);
       }
       view.set_checked(ids::kAutoDetect, true);
       radio = view.checked(ids::kAutoDetect);
