@@ -50,7 +50,7 @@ trap zel_wine_down EXIT
 zel_place_products "$bin"
 
 if [ -n "$on_user_display" ]; then
-  echo "The panel runs on $DISPLAY; end it with Ctrl+C (or the tray menu's Close once the panel has one)."
+  echo "The panel runs on $DISPLAY; end it with the tray menu's Close or Ctrl+C."
   (cd "$ZEL_INSTALL_DIR" && wine ZEL.exe)
   exit $?
 fi
@@ -69,6 +69,8 @@ if ! robot wait-window "${panel[@]}" 20000; then
   rm -rf "$scratch"
   exit 1
 fi
+# A first start asks for the country; on Xvfb the system's country is taken.
+robot answer-box - OK 5000
 # The panel starts the TV program from its stored source command, and on a
 # first start then sleeps a few seconds before it offers the channel scan.
 # Once the TV window exists that command is under way, and a command with no

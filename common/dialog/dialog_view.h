@@ -46,6 +46,9 @@ class DialogView {
   virtual ~DialogView() = default;
 
   virtual void set_caption(std::string_view text) = 0;
+  // Puts the dialog's top-left corner at (x, y) on the screen, in the
+  // topmost band.
+  virtual void place_topmost(int x, int y) = 0;
   virtual void set_text(ControlId control, std::string_view text) = 0;
   virtual std::string text(ControlId control) = 0;
   virtual void set_checked(ControlId control, bool checked) = 0;

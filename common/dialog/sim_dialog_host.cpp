@@ -62,6 +62,7 @@ int SimDialogHost::run_modal(int template_id, DialogController& controller, std:
   }
   run.template_id = template_id;
   run.caption = dialog.caption();
+  run.topmost_at = dialog.topmost_at();
   run.controls = dialog.controls();
   run.result = dialog.result().value_or(kIdCancel);
   runs_.push_back(run);

@@ -33,6 +33,13 @@ struct ControlState {
   int slider = 0;
 };
 
+// Where a dialog placed itself on the screen.
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
 // One dialog or page as the test sees it during its script.
 class SimDialog final : public DialogView {
  public:
@@ -41,6 +48,7 @@ class SimDialog final : public DialogView {
 
   // ---- DialogView
   void set_caption(std::string_view text) override { caption_ = text; }
+  void place_topmost(int x, int y) override { topmost_at_ = ScreenPoint{x, y}; }
   void set_text(ControlId control, std::string_view text) override { controls_[control].text = text; }
   std::string text(ControlId control) override { return controls_[control].text; }
   void set_checked(ControlId control, bool checked) override { controls_[control].checked = checked; }
@@ -68,6 +76,7 @@ class SimDialog final : public DialogView {
 
   int template_id() const { return template_id_; }
   const std::string& caption() const { return caption_; }
+  std::optional<ScreenPoint> topmost_at() const { return topmost_at_; }
   // A control's state; a control the dialog never touched reads as default.
   const ControlState& control(ControlId control) { return controls_[control]; }
   const std::map<ControlId, ControlState>& controls() const { return controls_; }
@@ -79,6 +88,7 @@ class SimDialog final : public DialogView {
   int template_id_;
   DialogController& controller_;
   std::string caption_;
+  std::optional<ScreenPoint> topmost_at_;
   std::map<ControlId, ControlState> controls_;
   std::optional<int> result_;
 };
@@ -86,6 +96,7 @@ class SimDialog final : public DialogView {
 struct DialogRun {
   int template_id = 0;
   std::string caption;
+  std::optional<ScreenPoint> topmost_at;  // set when it placed itself topmost
   std::map<ControlId, ControlState> controls;
   int result = kIdCancel;
   bool unexpected = false;

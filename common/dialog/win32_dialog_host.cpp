@@ -16,6 +16,9 @@ class Win32DialogView final : public DialogView {
   explicit Win32DialogView(HWND dialog) : dialog_(dialog) {}
 
   void set_caption(std::string_view text) override { SetWindowTextA(dialog_, std::string(text).c_str()); }
+  void place_topmost(int x, int y) override {
+    SetWindowPos(dialog_, HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE);
+  }
   void set_text(ControlId control, std::string_view text) override {
     SetDlgItemTextA(dialog_, control, std::string(text).c_str());
   }

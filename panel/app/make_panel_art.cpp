@@ -1,5 +1,6 @@
-// Build tool, run on the build machine: writes the panel program's icon
-// (panel.ico, 32 x 32, 16 colours) and cursors (32 x 32, monochrome: arrow.cur
+// Build tool, run on the build machine: writes the panel program's icons
+// (panel.ico, a television, and radio.ico, an FM radio for the channel
+// list; 32 x 32, 16 colours) and cursors (32 x 32, monochrome: arrow.cur
 // for the panel and its buttons, held.cur while a button is held down,
 // move.cur while the panel is dragged) from the character pictures below.
 //
@@ -49,6 +50,36 @@ constexpr std::string_view kIcon[] = {
     "   kkkkkkkkkkkkkkkkkkkkkkkkkk",
     "     kkk              kkk",
     "     kkk              kkk",
+};
+
+// The channel list's FM icon: a radio with its aerial, in the same colours.
+constexpr std::string_view kRadio[] = {
+    "",
+    "",
+    "                      k",
+    "                      k",
+    "                     k",
+    "                     k",
+    "                    k",
+    "                    k",
+    "                   k",
+    "   kkkkkkkkkkkkkkkkkkkkkkkkkk",
+    "  kssssssssssssssssssssssssssk",
+    "  kssssssssssssssssssssssssssk",
+    "  ksnnnnnnnnnnnnnnnnnnnnnnnnsk",
+    "  ksnyyyyyyykyyyyyyyyyyyyyynsk",
+    "  ksnyyyyyyykyyyyyyyyyyyyyynsk",
+    "  ksnnnnnnnnnnnnnnnnnnnnnnnnsk",
+    "  kssssssssssssssssssssssssssk",
+    "  ksgggggggggggsssssssgggsssk",
+    "  ksgkgkgkgkgkgssssssgrrrgssk",
+    "  ksgggggggggggsssssgrrrrrgsk",
+    "  ksgkgkgkgkgkgsssssgrrrrrgsk",
+    "  ksgggggggggggsssssgrrrrrgsk",
+    "  ksgkgkgkgkgkgssssssgrrrgssk",
+    "  ksgggggggggggsssssssgggsssk",
+    "  kssssssssssssssssssssssssssk",
+    "   kkkkkkkkkkkkkkkkkkkkkkkkkk",
 };
 
 // The cursors. 'X' black, 'w' white, '.' transparent.
@@ -243,12 +274,14 @@ bool check_picture(const char* name, const std::string_view (&rows)[N], Pixel&& 
 }
 
 bool check_pictures() {
-  return check_picture("the icon", kIcon, colour_index) & check_picture("the arrow", kArrow, cursor_pixel) &
+  return check_picture("the icon", kIcon, colour_index) & check_picture("the radio", kRadio, colour_index) &
+         check_picture("the arrow", kArrow, cursor_pixel) &
          check_picture("the held cursor", kHeld, cursor_pixel) &
          check_picture("the move cursor", kMove, cursor_pixel);
 }
 
-Bytes make_icon() {
+template <std::size_t N>
+Bytes make_icon(const std::string_view (&picture)[N]) {
   Bytes image;
   constexpr std::uint32_t kColourBytes = kSide * kSide / 2;
   constexpr std::uint32_t kMaskBytes = kSide * kSide / 8;
@@ -258,12 +291,12 @@ Bytes make_icon() {
   }
   for (int y = kSide - 1; y >= 0; --y) {
     for (int x = 0; x < kSide; x += 2) {
-      const int left = colour_index(picture_at(kIcon, x, y));
-      const int right = colour_index(picture_at(kIcon, x + 1, y));
+      const int left = colour_index(picture_at(picture, x, y));
+      const int right = colour_index(picture_at(picture, x + 1, y));
       image.u8(static_cast<std::uint8_t>(((left < 0 ? 0 : left) << 4) | (right < 0 ? 0 : right)));
     }
   }
-  mask_rows(image, [](int x, int y) { return colour_index(picture_at(kIcon, x, y)) < 0; });
+  mask_rows(image, [&picture](int x, int y) { return colour_index(picture_at(picture, x, y)) < 0; });
   return icon_file(1, 16, 1, 4, image);
 }
 
@@ -301,7 +334,8 @@ int main(int argc, char** argv) {
   }
   if (!check_pictures()) return 1;
   const std::string folder = argv[1];
-  const bool written = write_file(folder + "/panel.ico", make_icon()) &&
+  const bool written = write_file(folder + "/panel.ico", make_icon(kIcon)) &&
+                       write_file(folder + "/radio.ico", make_icon(kRadio)) &&
                        write_file(folder + "/arrow.cur", make_cursor(kArrow, 0, 0)) &&
                        write_file(folder + "/held.cur", make_cursor(kHeld, 5, 0)) &&
                        write_file(folder + "/move.cur", make_cursor(kMove, 10, 10));

@@ -5,18 +5,18 @@ namespace zel::app {
 ZelProgram::ZelProgram(const platform::Platform& platform, const platform::Drawing& drawing,
                        dialog::DialogHost& dialogs, core::Trace trace, core::Refusal refusal)
     : platform_(platform),
-      null_channel_list_(refusal),
       null_mixer_(refusal),
-      null_tray_(refusal),
       recording_display_(&display_, trace),
       recording_channel_list_(&channel_list_content_, trace),
       recording_mixer_(&null_mixer_, trace),
       recording_dialogs_(&dialogs_, trace),
-      recording_tray_(&null_tray_, trace),
+      recording_tray_(&tray_, trace),
       recording_digits_(&digit_keys_, trace),
       panel_(platform, core::PanelRoles{recording_display_, recording_channel_list_, recording_mixer_,
                                         recording_dialogs_, recording_tray_, recording_digits_}),
       display_(panel_, drawing),
+      channel_list_(panel_),
+      tray_(panel_),
       dialogs_(panel_, dialogs, refusal),
       life_cycle_(panel_),
       incoming_reports_(panel_),
@@ -29,7 +29,7 @@ ZelProgram::ZelProgram(const platform::Platform& platform, const platform::Drawi
       window_commands_(panel_),
       skin_cycle_(panel_),
       about_box_(panel_),
-      channel_list_content_(panel_, null_channel_list_),
+      channel_list_content_(panel_, channel_list_),
       channel_edits_(panel_) {
   panel_.dispatcher().check_complete();
 }

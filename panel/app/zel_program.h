@@ -6,10 +6,8 @@
 // desktop.
 //
 // Dialogs run on the dialog host given; the roles whose areas are still to
-// come (the channel-list window itself, whose content the channel-list
-// feature computes, the mixer, the tray icon, and the dialogs other than
-// About) are null roles. Every role
-// sits behind a recording decorator, so a trace given at construction gets
+// come (the mixer, and the settings and audio dialogs) are null roles. Every
+// role sits behind a recording decorator, so a trace given at construction gets
 // the call lines; `refusal` hears each call a null role refused.
 //
 // Lifetime: the platform and drawing seams and the dialog host outlive the
@@ -33,6 +31,8 @@
 #include "panel/core/window_commands.h"
 #include "panel/platform/drawing.h"
 #include "panel/platform/platform.h"
+#include "panel/skin/channel_list_view.h"
+#include "panel/skin/panel_tray.h"
 #include "panel/skin/skin_cycle.h"
 #include "panel/skin/skin_display.h"
 #include "panel/tuning/features/about_box.h"
@@ -57,15 +57,14 @@ class ZelProgram {
 
   core::Panel& panel() { return panel_; }
   skin::SkinDisplay& display() { return display_; }
+  skin::ChannelListView& channel_list() { return channel_list_; }
 
  private:
   platform::Platform platform_;
-  core::NullChannelListWindow null_channel_list_;
   core::NullMixer null_mixer_;
-  core::NullTrayIcon null_tray_;
-  // The display, channel-list, dialogs and digit-entry decorators are given
-  // roles that need the hub and
-  // so are made after it; nothing calls a role before start().
+  // The display, channel-list, dialogs, tray and digit-entry decorators are
+  // given roles that need the hub and so are made after it; nothing calls a
+  // role before start().
   core::RecordingDisplay recording_display_;
   core::RecordingChannelListWindow recording_channel_list_;
   core::RecordingMixer recording_mixer_;
@@ -74,6 +73,8 @@ class ZelProgram {
   core::RecordingDigitEntry recording_digits_;
   core::Panel panel_;
   skin::SkinDisplay display_;
+  skin::ChannelListView channel_list_;
+  skin::PanelTray tray_;
   tuning::PanelDialogs dialogs_;
   core::LifeCycle life_cycle_;
   core::IncomingReports incoming_reports_;

@@ -51,6 +51,11 @@ inline constexpr int kAccelerators = 109;
 // The About dialog and its version line.
 inline constexpr int kAboutDialog = 103;
 inline constexpr int kAboutVersionText = 1177;
+// The country code dialog, run on the first start.
+inline constexpr int kCountryDialog = 312;
+// The channel list's two icons: a television and a radio.
+inline constexpr int kListTvIcon = 1324;
+inline constexpr int kListFmIcon = 1325;
 }  // namespace resources
 
 // The entries of accelerator table 109: character keys (not virtual keys)

@@ -10,10 +10,14 @@ void read_captions(ProfileStore& file, SkinLayout& layout) {
         read_key(file, row.section, row.key, layout.skin_set);
   }
   for (int number = 1; number <= kCountryNameCount; ++number) {
-    const std::string name = country_key(number);
-    layout.country_names[static_cast<std::size_t>(number - 1)] = read_key(
-        file, Section::kButtons, TextKey{name, "", kCountryNameMaxLength}, layout.skin_set);
+    layout.country_names[static_cast<std::size_t>(number - 1)] =
+        read_country_name(file, number, layout.skin_set);
   }
+}
+
+std::string read_country_name(ProfileStore& file, int number, std::int32_t skin_set) {
+  const std::string name = country_key(number);
+  return read_key(file, Section::kButtons, TextKey{name, "", kCountryNameMaxLength}, skin_set);
 }
 
 std::string read_caption(ProfileStore& file, Caption id, std::int32_t skin_set) {

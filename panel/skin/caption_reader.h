@@ -17,6 +17,9 @@ void read_captions(ProfileStore& file, SkinLayout& layout);
 // One text of caption_keys.h from set `skin_set`.
 std::string read_caption(ProfileStore& file, Caption id, std::int32_t skin_set);
 
+// Country name `number` (1 to 244) of set `skin_set`; empty when missing.
+std::string read_country_name(ProfileStore& file, int number, std::int32_t skin_set);
+
 // The tooltips of CHDOWN and CHUP (buttons 12 and 13) from set `skin_set`:
 // IDS_FREQDOWN and IDS_FREQUP while FM is the source (`frequency`), else
 // IDS_CHDOWN and IDS_CHUP again.

@@ -62,6 +62,7 @@ int window_rect(const Invocation& call);
 int window_style(const Invocation& call);
 int press_key(const Invocation& call);
 int click(const Invocation& call);
+int drag(const Invocation& call);
 int answer_box(const Invocation& call);
 int ini_get(const Invocation& call);
 int ini_set(const Invocation& call);

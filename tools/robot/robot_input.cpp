@@ -4,6 +4,7 @@
 // window's queue instead.
 #include <cctype>
 #include <cstdio>
+#include <optional>
 
 #include "tools/robot/robot.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr DWORD kForegroundWaitMs = 1000;
 constexpr DWORD kSettleMs = 30;
 constexpr DWORD kDefaultHoldMs = 50;
+// A drag moves the mouse in this many steps, this far apart.
+constexpr int kDragSteps = 10;
+constexpr DWORD kDragStepMs = 20;
 
 struct KeyName {
   const char* name;
@@ -166,6 +170,26 @@ INPUT mouse_input(DWORD flags) {
   return input;
 }
 
+// A screen pixel in SendInput's absolute units, 0 to 65535 across the screen.
+LONG absolute(LONG pixel, int screen_size) {
+  return static_cast<LONG>((static_cast<long long>(pixel) * 65535 + (screen_size - 1) / 2) / (screen_size - 1));
+}
+
+// The screen point of client point (x, y), when the window is what lies
+// there: a real press lands on whatever is at that point, so say so when it
+// is not this window (covered, outside its region, or hidden).
+std::optional<POINT> screen_point_on(HWND window, int x, int y) {
+  POINT screen{x, y};
+  ClientToScreen(window, &screen);
+  const HWND hit = WindowFromPoint(screen);
+  if (hit == nullptr || GetAncestor(hit, GA_ROOT) != GetAncestor(window, GA_ROOT)) {
+    fail("the point (" + std::to_string(x) + ", " + std::to_string(y) + ") is not on the window" +
+         (hit != nullptr ? " but on \"" + window_class_name(hit) + "\" \"" + window_text(hit) + "\"" : ""));
+    return std::nullopt;
+  }
+  return screen;
+}
+
 }  // namespace
 
 int press_key(const Invocation& call) {
@@ -193,20 +217,41 @@ int click(const Invocation& call) {
     return kOk;
   }
 
-  POINT screen{x, y};
-  ClientToScreen(window, &screen);
-  // A real click lands on whatever is at that point; say so when it is not
-  // this window (covered, outside its region, or hidden).
-  const HWND hit = WindowFromPoint(screen);
-  if (hit == nullptr || GetAncestor(hit, GA_ROOT) != GetAncestor(window, GA_ROOT)) {
-    return fail("the point (" + std::to_string(x) + ", " + std::to_string(y) + ") is not on the window" +
-                (hit != nullptr ? " but on \"" + window_class_name(hit) + "\" \"" + window_text(hit) + "\"" : ""));
-  }
-  SetCursorPos(screen.x, screen.y);
+  const std::optional<POINT> screen = screen_point_on(window, x, y);
+  if (!screen) return kFailure;
+  SetCursorPos(screen->x, screen->y);
   Sleep(kSettleMs);
   INPUT down = mouse_input(MOUSEEVENTF_LEFTDOWN);
   if (SendInput(1, &down, sizeof down) != 1) return fail("SendInput refused the button press");
   Sleep(hold);
+  INPUT up = mouse_input(MOUSEEVENTF_LEFTUP);
+  SendInput(1, &up, sizeof up);
+  Sleep(kSettleMs);
+  return kOk;
+}
+
+int drag(const Invocation& call) {
+  const HWND window = require_window(call.args[0], call.args[1]);
+  if (window == nullptr) return kFailure;
+  const int x = static_cast<int>(number_arg(call, 2, 0));
+  const int y = static_cast<int>(number_arg(call, 3, 0));
+  const std::optional<POINT> from = screen_point_on(window, x, y);
+  if (!from) return kFailure;
+  POINT to{static_cast<LONG>(number_arg(call, 4, 0)), static_cast<LONG>(number_arg(call, 5, 0))};
+  ClientToScreen(window, &to);
+
+  SetCursorPos(from->x, from->y);
+  Sleep(kSettleMs);
+  INPUT down = mouse_input(MOUSEEVENTF_LEFTDOWN);
+  if (SendInput(1, &down, sizeof down) != 1) return fail("SendInput refused the button press");
+  Sleep(kSettleMs);
+  for (int step = 1; step <= kDragSteps; ++step) {
+    INPUT move = mouse_input(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    move.mi.dx = absolute(from->x + (to.x - from->x) * step / kDragSteps, GetSystemMetrics(SM_CXSCREEN));
+    move.mi.dy = absolute(from->y + (to.y - from->y) * step / kDragSteps, GetSystemMetrics(SM_CYSCREEN));
+    SendInput(1, &move, sizeof move);
+    Sleep(kDragStepMs);
+  }
   INPUT up = mouse_input(MOUSEEVENTF_LEFTUP);
   SendInput(1, &up, sizeof up);
   Sleep(kSettleMs);

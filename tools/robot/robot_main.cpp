@@ -35,6 +35,8 @@ constexpr Subcommand kSubcommands[] = {
      press_key, "--post "},
     {"click", "<class|-> <title|-> <x> <y> [hold_ms] [--post]   left click at client coordinates", 4, 5,
      click, "--post "},
+    {"drag", "<class|-> <title|-> <x1> <y1> <x2> <y2>       left-button drag between client points", 6, 6,
+     drag},
     {"rect", "<class|-> <title|->                          prints the window and client rectangles", 2, 2,
      window_rect},
     {"style", "<class|-> <title|->                         prints style, ex-style, visible, topmost", 2, 2,

@@ -138,7 +138,7 @@ Process::Process(Desktop& desktop, std::string name) : desktop_(desktop), name_(
 }
 
 Platform Process::platform() {
-  return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this};
+  return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
 }
 
 void Process::take_library_calls() {

@@ -49,7 +49,9 @@ class Process final : public WindowSystem,
                       public ProcessServices,
                       public Profiles,
                       public MessageLoop,
-                      public LibraryLoader {
+                      public LibraryLoader,
+                      public TrayArea,
+                      public ListWindows {
  public:
   Process(Desktop& desktop, std::string name);
 
@@ -126,6 +128,19 @@ class Process final : public WindowSystem,
   ExportAddress find_export(ModuleHandle module, std::string_view name) override;
   void unload(ModuleHandle module) override;
 
+  // TrayArea (desktop_shell.cpp): icons kept by the desktop; a menu is
+  // recorded and answered by the desktop's script of menu choices.
+  bool add_icon(const TrayIconSpec& icon) override;
+  bool remove_icon(WindowId owner, std::uint32_t id) override;
+  void track_menu(WindowId owner, int menu_resource, std::span<const MenuItemText> items) override;
+  // ListWindows (desktop_shell.cpp): a desktop window of class
+  // "SysListView32" whose lines the desktop keeps.
+  WindowId create_list_window(WindowId owner, std::span<const int> icons,
+                              std::uint32_t notify_message) override;
+  void set_list_lines(WindowId list, std::span<const ListLine> lines) override;
+  void show_list_window(WindowId list, bool shown) override;
+  void destroy_list_window(WindowId list) override;
+
  private:
   friend class Desktop;
   void record(std::string line) { calls_.push_back(std::move(line)); }
@@ -172,6 +187,29 @@ struct ProgramStart {
   std::string command_line;
   Show show = Show::kShow;
   std::uint32_t result = 0;
+};
+
+// An icon in the notification area as the last add gave it (the tip cut as
+// the shell cuts it), and the process that added it.
+struct TrayIconState : TrayIconSpec {
+  std::string process;
+};
+
+// A tray menu that was opened: the owner's name, the menu resource, the
+// item texts given and the command chosen (none when dismissed).
+struct MenuRecord {
+  std::string owner;
+  int menu_resource = 0;
+  std::vector<MenuItemText> items;
+  std::optional<std::uint32_t> chosen;
+};
+
+// A list window: its owner, icons, notification message and lines.
+struct ListWindowState {
+  WindowId owner;
+  std::vector<int> icons;
+  std::uint32_t notify_message = 0;
+  std::vector<ListLine> lines;
 };
 
 struct WindowState {
@@ -254,6 +292,18 @@ class Desktop {
   void register_program(std::string file_name, ProgramFactory factory, bool start_at_once = false);
   const std::vector<ProgramStart>& program_starts() const { return program_starts_; }
 
+  // --- the notification area and its menus (desktop_shell.cpp)
+  const std::vector<TrayIconState>& tray_icons() const { return tray_icons_; }
+  // The next menus choose these commands, in order; after the script a
+  // menu is dismissed.
+  void script_menu_choices(std::vector<std::uint32_t> commands);
+  const std::vector<MenuRecord>& menus() const { return menus_; }
+
+  // --- list windows (desktop_shell.cpp): nullptr for another window
+  const ListWindowState* list_window(WindowId list) const;
+  // The user acts on a list window: its owner is sent the notification.
+  std::intptr_t list_event(WindowId list, ListEvent event, std::intptr_t detail);
+
   // --- INI files
   MemoryProfileStore& win_ini() { return win_ini_; }
   // The file at a Windows path (case-insensitive), created empty on first use.
@@ -324,6 +374,11 @@ class Desktop {
   std::vector<RunningProgram> running_;
   MemoryProfileStore win_ini_;
   std::map<std::string, std::unique_ptr<MemoryProfileStore>> files_;
+  std::vector<TrayIconState> tray_icons_;
+  std::vector<std::uint32_t> menu_choices_;
+  std::size_t next_menu_choice_ = 0;
+  std::vector<MenuRecord> menus_;
+  std::map<std::uintptr_t, ListWindowState> list_windows_;
   int depth_ = 0;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 // The Dialogs role over a dialog host: modal dialogs owned by the panel
-// window. The country dialog, the settings pages and the audio dialog are
-// still to come; until then their operations are refusals.
+// window. The settings pages and the audio dialog are still to come; until
+// then their operations are refusals.
 #include "common/dialog/dialog_view.h"
 #include "panel/core/panel.h"
 #include "panel/core/roles/null_roles.h"
+#include "panel/tuning/features/country_dialog.h"
 
 namespace zel::tuning {
 
@@ -12,9 +13,9 @@ class PanelDialogs final : public core::Dialogs {
  public:
   // The hub and the host outlive the object.
   PanelDialogs(core::Panel& panel, dialog::DialogHost& host, core::Refusal refusal)
-      : panel_(panel), host_(host), later_(std::move(refusal)) {}
+      : panel_(panel), host_(host), country_(panel), later_(std::move(refusal)) {}
 
-  void run_country_dialog() override { later_.run_country_dialog(); }
+  void run_country_dialog() override { run_modal(core::resources::kCountryDialog, country_); }
   void run_settings_sheet() override { later_.run_settings_sheet(); }
   void run_audio_dialog() override { later_.run_audio_dialog(); }
   void notify_tv_page(core::CommandId command) override { later_.notify_tv_page(command); }
@@ -27,6 +28,7 @@ class PanelDialogs final : public core::Dialogs {
  private:
   core::Panel& panel_;
   dialog::DialogHost& host_;
+  CountryDialog country_;
   core::NullDialogs later_;
 };
 

@@ -450,8 +450,8 @@ TEST_F(ZelProgramTest, TheAreasStillToComeRefuseEachCall) {
   const auto has = [&](const char* operation) {
     return std::find(refused.begin(), refused.end(), operation) != refused.end();
   };
-  EXPECT_TRUE(has("TrayIcon::add"));
-  EXPECT_TRUE(has("Dialogs::run_country_dialog")) << "a first start asks for the country";
+  ASSERT_FALSE(dialogs.runs().empty());
+  EXPECT_EQ(dialogs.runs()[0].template_id, 312) << "a first start asks for the country";
   EXPECT_TRUE(has("Mixer::set_input_line_control"));
   EXPECT_TRUE(std::none_of(refused.begin(), refused.end(), [](const std::string& op) {
     return op.starts_with("Display::") || op.starts_with("DigitEntry::");
@@ -477,6 +477,7 @@ TEST_F(ZelProgramTest, GoingAwayWithTheWindowOpenRunsTheShutdownFirst) {
 TEST_F(ZelProgramTest, AboutShowsTheSkinsTextsAndClosesWithOkOrCancel) {
   desktop.file(skin::test::kSkinPath)
       .load("[Panel]\nPanelNow=2\nHavePanel=2\n[2PANEL_BTN]\nABOUTBOX_CAPTION=Info\nBIDOK=Close the box now\n");
+  desktop.file(skin::test::kSettingsPath).load("[HOVRA]\nCountryCode=49\n");
   ZelProgram program(process.platform(), drawing.drawing(), dialogs);
   ASSERT_FALSE(program.start().has_value());
   desktop.pump();

@@ -2,7 +2,8 @@
 # ZEL.exe end to end under Wine, with ZtTV.dll in the system folder, the TV
 # program stand-in video.ex_ beside the panel and robot.exe driving both.
 #
-#   panel_e2e.sh missing-library | life-cycle | device-watch | channels
+#   panel_e2e.sh missing-library | life-cycle | device-watch | first-start |
+#                window | channels
 #
 # missing-library  without ZtTV.dll the only window is the "Can't find
 #                  frequency table!!" box; exit code 0; the screen saver is
@@ -16,6 +17,17 @@
 #                  while the panel runs and on again after Close (32772).
 # device-watch     after a device notification the panel ends itself within
 #                  about 3 s once the TV program is gone.
+# first-start      with no country chosen the country code dialog comes up,
+#                  topmost at (252, 319), before the panel is shown; its OK
+#                  stores the system's country and the panel goes on.
+# window           a real click on VOLDOWN reaches the TV program as 2010
+#                  with the new volume; a real drag on the volume bar stores
+#                  the volume and one on the background moves the window;
+#                  the side wing shows the channel list
+#                  beside the panel and hides it again; the F key closes an
+#                  open wing and double-clicks the TV window; the tray menu
+#                  opened by a right press on the icon closes the panel with
+#                  Close.
 # channels         on Cable TV, Page Up and Page Down pressed on the panel
 #                  tune the next and the previous listed channel and store it;
 #                  typing 1, 2, 5 with Max 125 tunes 125 at once.
@@ -26,7 +38,7 @@
 # (ZtTV.dll in system32, win.ini [AP], the screen saver switch, its install
 # folder) is put back at the end.
 set -u
-scenario="${1:?usage: panel_e2e.sh missing-library|life-cycle|device-watch|channels}"
+scenario="${1:?usage: panel_e2e.sh missing-library|life-cycle|device-watch|first-start|window|channels}"
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 . "$root/tools/wine-env.sh"
 bin="${ZEL_WIN_BIN_DIR:?ZEL_WIN_BIN_DIR is not set}"
@@ -143,6 +155,8 @@ robot ini-set "$settings" HovraCrossbar InputSource 4
 robot ini-set "$settings" TVTuner TVChannelAir 5
 robot ini-set "$settings" CHANNELLISTAIR ALREADYSCAN TRUE
 robot ini-set "$settings" CHANNELLIST ALREADYSCAN TRUE
+# The country is chosen, except where the first start is the test.
+if [ "$scenario" != first-start ]; then robot ini-set "$settings" HOVRA CountryCode 49; fi
 set_screen_saver 1
 
 # ------------------------------------------------------------------ scenarios
@@ -312,11 +326,116 @@ cmd 8000 125"
   check "Close: exit code 0" "$exit_code" 0
 }
 
+first_start() {
+  local os_country=1
+  robot ini-get win.ini intl iCountry
+  if [ "$rc" -eq 0 ]; then os_country="$out"; fi
+  start_panel
+  robot wait-window "#32770" - 10000
+  check "the country dialog comes up" "$rc" 0
+  robot rect "#32770" -
+  check "at the screen's centre less (260, 65)" "$(head -n 1 <<<"$out" | cut -d' ' -f1-2)" "left=252 top=319"
+  robot style "#32770" -
+  check "topmost" "$(grep -o 'topmost=[01]' <<<"$out")" "topmost=1"
+  robot style "${panel[@]}"
+  check "the panel waits unseen" "$(grep -o 'visible=[01]' <<<"$out")" "visible=0"
+  robot answer-box - OK 5000
+  check "OK pressed" "$(grep '^pressed=' <<<"$out")" "pressed=OK"
+  wait_for 5 panel_visible
+  check "the panel goes on" "$?" 0
+  robot ini-get "$settings" HOVRA CountryCode
+  check "the system's country stored" "$out" "$os_country"
+  robot wait-window "${tv[@]}" 10000
+  check "the TV program started" "$rc" 0
+  robot post "${panel[@]}" 32772 0
+  await_exit "$zel_pid" 5
+  check "Close: exit code 0" "$exit_code" 0
+}
+
+
+window_behaviour() {
+  start_panel
+  robot wait-window "${panel[@]}" 10000
+  wait_for 5 panel_visible
+  robot wait-window "${tv[@]}" 10000
+  wait_for 5 tv_log_has "out post 40113 0"
+
+  # VOLDOWN: x 36, y 50, 31 x 31; the stored volume 128 goes down to 110.
+  robot click "${panel[@]}" 51 65
+  check "a real click on VOLDOWN" "$rc" 0
+  wait_for 5 tv_log_has "cmd 2010 110"
+  check "the TV program got the new volume, once" "$(tv_received | grep '^cmd 2010 ')" "cmd 2010 110"
+  robot ini-get "$settings" AudioProcAmp VolumeValue
+  check "and it is stored" "$out" 110
+
+  # The volume bar (x 67 to 287, y 50 to 81): a real drag to x 217 sets
+  # and stores 150.
+  robot drag "${panel[@]}" 100 65 217 65
+  check "a real drag on the volume bar" "$rc" 0
+  robot ini-get "$settings" AudioProcAmp VolumeValue
+  check "the drag stored the volume" "$out" 150
+
+  # The background: a real drag moves the window with the mouse.
+  robot rect "${panel[@]}"
+  local before after
+  before="$(head -n 1 <<<"$out" | cut -d' ' -f1-2)"
+  robot drag "${panel[@]}" 300 125 340 95
+  check "a real drag on the background" "$rc" 0
+  robot rect "${panel[@]}"
+  after="$(head -n 1 <<<"$out" | cut -d' ' -f1-2)"
+  local dx dy
+  dx=$(( $(sed 's/left=\([0-9-]*\).*/\1/' <<<"$after") - $(sed 's/left=\([0-9-]*\).*/\1/' <<<"$before") ))
+  dy=$(( $(sed 's/.*top=\([0-9-]*\)/\1/' <<<"$after") - $(sed 's/.*top=\([0-9-]*\)/\1/' <<<"$before") ))
+  check "the window followed the mouse (moved by $dx, $dy)" "$((dx >= 32 && dx <= 40 && dy >= -30 && dy <= -22))" 1
+
+  robot send "${panel[@]}" 40316 0
+  robot style SysListView32 -
+  check "the wing shows the channel list" "$(grep -o 'visible=[01]' <<<"$out")" "visible=1"
+  robot rect "${panel[@]}"
+  local panel_left panel_top
+  panel_left="$(sed -n 's/^left=\([0-9-]*\) .*/\1/p' <<<"$out")"
+  panel_top="$(sed -n 's/^left=[0-9-]* top=\([0-9-]*\) .*/\1/p' <<<"$out")"
+  check "the panel as wide as the open wing" "$(grep -o 'width=[0-9]* height=[0-9]*' <<<"$out" | head -n 1)" \
+    "width=643 height=176"
+  robot rect SysListView32 -
+  check "the list beside the panel's corner, 90 x 110" "$(head -n 1 <<<"$out")" \
+    "left=$((panel_left + 6)) top=$((panel_top + 20)) right=$((panel_left + 96)) bottom=$((panel_top + 130)) width=90 height=110"
+  robot send "${panel[@]}" 40316 0
+  robot style SysListView32 -
+  check "closing the wing hides it" "$(grep -o 'visible=[01]' <<<"$out")" "visible=0"
+
+  # The F key with the wing open: the wing closes, then the TV window gets
+  # its double click.
+  robot send "${panel[@]}" 40316 0
+  robot key "${panel[@]}" f
+  check "F pressed" "$rc" 0
+  wait_for 5 tv_log_has "msg WM_LBUTTONDBLCLK"
+  check "full screen: the TV window got the double click" "$?" 0
+  robot style SysListView32 -
+  check "full screen: the wing closed first" "$(grep -o 'visible=[01]' <<<"$out")" "visible=0"
+  robot rect "${panel[@]}"
+  check "full screen: the panel back to its closed size" "$(grep -o 'width=[0-9]* height=[0-9]*' <<<"$out" | head -n 1)" \
+    "width=547 height=176"
+
+  # A right press on the tray icon: the menu, then Up (to Close) and Enter.
+  robot post-msg "${panel[@]}" 2024 108 516
+  robot wait-window "#32768" - 5000
+  check "the tray menu opens" "$rc" 0
+  robot key "#32768" - UP --post
+  robot key "#32768" - RETURN --post
+  await_exit "$zel_pid" 10
+  check "Close from the tray menu ends the panel" "$exit_code" 0
+  robot wait-gone "${tv[@]}" 5000
+  check "and the TV program" "$rc" 0
+}
+
 case "$scenario" in
   missing-library) missing_library ;;
   life-cycle) life_cycle ;;
   device-watch) device_watch ;;
   channels) channels ;;
+  first-start) first_start ;;
+  window) window_behaviour ;;
   *) echo "unknown scenario: $scenario"; exit 2 ;;
 esac
 

@@ -2,6 +2,7 @@
 // and the resources of the built ZEL.exe against the numbers the core uses.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "common/dialog/win32_dialog_host.h"
 #include "panel/core/commands.h"
+#include "panel/tuning/features/country_dialog.h"
 #include "panel/platform/win32/win32_platform.h"
 
 namespace zel {
@@ -50,6 +52,16 @@ class ZelResources {
   HMODULE module_;
 };
 
+void CALLBACK end_menu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
+// The thread's dialog window, into the HWND at `found`.
+BOOL CALLBACK find_dialog(HWND window, LPARAM found) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpA(name, "#32770") == 0) *reinterpret_cast<HWND*>(found) = window;
+  return TRUE;
+}
+
 constexpr UINT kTestMessage = WM_USER + 5;
 constexpr UINT kQuitMessage = WM_USER + 6;
 constexpr std::intptr_t kTestResult = 4242;
@@ -63,7 +75,7 @@ class RecordingHandler final : public platform::WindowHandler {
   std::optional<std::intptr_t> handle(WindowId self, const Message& message) override {
     if (message.id == WM_CREATE || message.id == WM_TIMER || message.id == WM_COMMAND ||
         message.id == WM_SYSCHAR || message.id == kTestMessage ||
-        message.id == kQuitMessage || message.id == WM_DESTROY) {
+        message.id == kQuitMessage || message.id == WM_DESTROY || message.id >= WM_APP) {
       seen.push_back(message);
     }
     self_ = self;
@@ -202,6 +214,84 @@ class CountingHandler final : public platform::WindowHandler {
   int count = 0;
 };
 
+// The notification area takes the 88-byte record on i686; a tray menu
+// dismissed without a choice returns, and the owner then finds WM_NULL.
+TEST_F(Win32Backend, TrayIconComesAndGoesAndItsMenuReturnsWhenDismissed) {
+  ZelResources zel;
+  ASSERT_NE(zel.module(), nullptr);
+  const WindowId owner = make_window("ZelTestTrayOwner");
+  win32::Win32TrayArea tray(zel.module());
+  const std::string long_tip(80, 't');
+  EXPECT_TRUE(tray.add_icon({owner, 108, core::kTrayMessage, core::resources::kTrayIcon, long_tip}));
+  EXPECT_TRUE(tray.remove_icon(owner, 108));
+  EXPECT_FALSE(tray.remove_icon(owner, 108)) << "removed already";
+
+  // The menu's own loop runs this timer; ending the menu ends track_menu.
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, end_menu);
+  const platform::MenuItemText items[] = {{core::cmd::kOpenTv, "Watch"}, {core::cmd::kClose, "Quit"}};
+  tray.track_menu(owner, core::resources::kTrayMenu, items);
+  KillTimer(nullptr, timer);
+  MSG message;
+  EXPECT_TRUE(PeekMessageA(&message, win32::to_hwnd(owner), WM_NULL, WM_NULL, PM_REMOVE)) << "WM_NULL posted after";
+  EXPECT_FALSE(PeekMessageA(&message, win32::to_hwnd(owner), WM_COMMAND, WM_COMMAND, PM_REMOVE)) << "no choice";
+  bundle.windows.destroy_window(owner);
+}
+
+// A list window: a hidden list view owned by the window given, with both
+// icons, its lines, and the user's keys and activations sent to its owner.
+TEST_F(Win32Backend, ListWindowShowsItsLinesAndReportsKeysAndActivations) {
+  ZelResources zel;
+  ASSERT_NE(zel.module(), nullptr);
+  const WindowId owner = make_window("ZelTestListOwner");
+  win32::Win32ListWindows lists(zel.module());
+  const int icons[] = {core::resources::kListTvIcon, core::resources::kListFmIcon};
+  const WindowId list = lists.create_list_window(owner, icons, core::kChannelListMessage);
+  ASSERT_TRUE(list);
+  const HWND view = win32::to_hwnd(list);
+  char name[32] = {};
+  GetClassNameA(view, name, sizeof name);
+  EXPECT_STREQ(name, "SysListView32");
+  EXPECT_EQ(GetWindow(view, GW_OWNER), win32::to_hwnd(owner));
+  EXPECT_FALSE(IsWindowVisible(view));
+  const auto images = reinterpret_cast<HIMAGELIST>(SendMessageA(view, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+  EXPECT_EQ(ImageList_GetImageCount(images), 2);
+
+  const platform::ListLine lines[] = {{"5: News", 0}, {"875:.......", 1}};
+  lists.set_list_lines(list, lines);
+  lists.set_list_lines(list, lines);
+  ASSERT_EQ(SendMessageA(view, LVM_GETITEMCOUNT, 0, 0), 2) << "each fill replaces the lines";
+  char text[64] = {};
+  LVITEMA item{};
+  item.mask = LVIF_TEXT | LVIF_IMAGE;
+  item.iItem = 1;
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  ASSERT_TRUE(SendMessageA(view, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  EXPECT_STREQ(text, "875:.......");
+  EXPECT_EQ(item.iImage, 1);
+
+  lists.show_list_window(list, true);
+  EXPECT_TRUE(IsWindowVisible(view));
+  lists.show_list_window(list, false);
+  EXPECT_FALSE(IsWindowVisible(view));
+
+  LVITEMA select{};
+  select.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  select.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(view, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&select));
+  handler.seen.clear();
+  SendMessageA(view, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(view, WM_KEYDOWN, VK_RETURN, 0);
+  const std::vector<Message> expected{
+      {core::kChannelListMessage, static_cast<std::uintptr_t>(platform::ListEvent::kKey), VK_SPACE},
+      {core::kChannelListMessage, static_cast<std::uintptr_t>(platform::ListEvent::kActivate), 1}};
+  EXPECT_EQ(handler.seen, expected);
+
+  lists.destroy_list_window(list);
+  EXPECT_FALSE(IsWindow(view));
+  bundle.windows.destroy_window(owner);
+}
+
 TEST(Win32BackendLifetime, WindowsOutlivingTheBackendGoToTheDefaultProcedure) {
   CountingHandler handler;
   HWND window = nullptr;
@@ -245,6 +335,14 @@ TEST(ZelResourcesTest, IconCursorAndAcceleratorsAreTheOnesTheCoreNames) {
   ASSERT_NE(zel.module(), nullptr) << "ZEL.exe beside the test program";
 
   EXPECT_TRUE(zel.has_icon(core::resources::kPanelIcon, 32));
+  EXPECT_TRUE(zel.has_icon(core::resources::kListTvIcon, 16));
+  EXPECT_TRUE(zel.has_icon(core::resources::kListFmIcon, 16));
+  for (const int held_or_moving : {135, 136}) {
+    const auto other = static_cast<HCURSOR>(
+        LoadImageA(zel.module(), MAKEINTRESOURCEA(held_or_moving), IMAGE_CURSOR, 32, 32, 0));
+    EXPECT_NE(other, nullptr) << held_or_moving;
+    if (other != nullptr) DestroyCursor(other);
+  }
 
   const auto cursor = static_cast<HCURSOR>(
       LoadImageA(zel.module(), MAKEINTRESOURCEA(core::resources::kArrowCursor), IMAGE_CURSOR, 32, 32, 0));
@@ -312,6 +410,56 @@ TEST(ZelResourcesTest, AboutDialogRunsOnTheWin32DialogHost) {
   EXPECT_EQ(probe.version, "version line");
   EXPECT_EQ(probe.button, "Close");
   EXPECT_EQ(host.run_modal(4711, probe, 0), dialog::kRunFailed) << "no such template";
+}
+
+// Dialog 312 of ZEL.exe: every control the country dialog fills is there,
+// the dialog has no caption bar and goes where it is placed, topmost.
+TEST(ZelResourcesTest, CountryDialogTemplateHasTheControlsTheDialogFills) {
+  ZelResources zel;
+  ASSERT_NE(zel.module(), nullptr);
+  namespace ids = tuning::country_dialog;
+  struct Probe final : dialog::DialogController {
+    void on_init(dialog::DialogView& view) override {
+      for (const int control : {ids::kGroup, ids::kAutoDetect, ids::kSelect, ids::kCodeLabel, ids::kCode,
+                                dialog::kIdOk}) {
+        std::string text(1, 't');
+        text += std::to_string(control);
+        view.set_text(control, text);
+        if (view.text(control) != text) missing.push_back(control);
+      }
+      view.set_checked(ids::kAutoDetect, true);
+      radio = view.checked(ids::kAutoDetect);
+      view.add_item(ids::kList, "Albania");
+      view.add_item(ids::kList, "");
+      view.select_item(ids::kList, 1);
+      selected = view.selected_item(ids::kList);
+      view.place_topmost(252, 319);
+      EnumThreadWindows(GetCurrentThreadId(), find_dialog, reinterpret_cast<LPARAM>(&box));
+      if (box != nullptr) {
+        GetWindowRect(box, &rect);
+        style = static_cast<DWORD>(GetWindowLongA(box, GWL_STYLE));
+        ex_style = static_cast<DWORD>(GetWindowLongA(box, GWL_EXSTYLE));
+      }
+      view.end(dialog::kIdOk);
+    }
+    std::vector<int> missing;
+    bool radio = false;
+    int selected = -1;
+    HWND box = nullptr;
+    RECT rect{};
+    DWORD style = 0;
+    DWORD ex_style = 0;
+  } probe;
+  dialog::win32::Win32DialogHost host(zel.module());
+  EXPECT_EQ(host.run_modal(core::resources::kCountryDialog, probe, 0), dialog::kIdOk);
+  EXPECT_TRUE(probe.missing.empty());
+  EXPECT_TRUE(probe.radio);
+  EXPECT_EQ(probe.selected, 1);
+  ASSERT_NE(probe.box, nullptr);
+  EXPECT_NE(probe.style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION)) << "no caption bar";
+  EXPECT_TRUE(probe.ex_style & WS_EX_TOPMOST);
+  EXPECT_EQ(probe.rect.left, 252);
+  EXPECT_EQ(probe.rect.top, 319);
 }
 
 }  // namespace
