@@ -45,5 +45,19 @@ TEST_F(UninstallPanelTest, TheRemovalClosesTheTvWindowThenDestroysThePanel) {
   EXPECT_FALSE(panel_window()) << "the panel's windows went with it";
 }
 
+// Each program sees the other's windows; a window Setup's test opens without a
+// handler gets the default window procedure, which closes it on WM_CLOSE.
+TEST_F(UninstallPanelTest, BothProgramsSeeOneAnothersWindows) {
+  start_watching();
+  setup::test::UninstallFixture uninstaller(&desktop.core());
+  setup::sim::SimWindows& windows = uninstaller.machine.windows;
+  windows.open("Other", "Plain");
+  EXPECT_TRUE(desktop.find(std::string_view("other"), std::string_view("PLAIN"))) << "FindWindow ignores case";
+  EXPECT_TRUE(windows.is_open("Zentavio Driftcam", "Panel"));
+  EXPECT_TRUE(windows.send_message("", "Plain", setup::window_message::kClose));
+  EXPECT_FALSE(windows.is_open("Other", "Plain"));
+  EXPECT_FALSE(windows.send_message("", "Plain", setup::window_message::kClose));
+}
+
 }  // namespace
 }  // namespace zel::testing
