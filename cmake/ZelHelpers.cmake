@@ -49,3 +49,34 @@ macro(zel_add_area_folders)
     endif()
   endforeach()
 endmacro()
+
+# zel_layer(<target> <path>...)
+# Gives <target> an include folder of its own in the build folder holding
+# links to just the given files and folders of the source tree (paths from the
+# repository root; globs allowed), at the same paths, so that includes stay
+# written from the root ("panel/core/panel.h"). The folder is a PUBLIC include
+# folder (INTERFACE for an interface library): a target sees its own files and
+# those of the targets it links, and an include that climbs to a layer it
+# does not link fails to compile. Globs are re-run when their matches change.
+function(zel_layer target)
+  set(tree ${CMAKE_BINARY_DIR}/layers/${target})
+  file(REMOVE_RECURSE ${tree})
+  foreach(pattern IN LISTS ARGN)
+    file(GLOB paths LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+         ${CMAKE_SOURCE_DIR}/${pattern})
+    if(NOT paths)
+      message(FATAL_ERROR "zel_layer(${target}): nothing matches ${pattern}")
+    endif()
+    foreach(path IN LISTS paths)
+      get_filename_component(folder ${tree}/${path} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${tree}/${path} SYMBOLIC)
+    endforeach()
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${tree})
+  else()
+    target_include_directories(${target} PUBLIC ${tree})
+  endif()
+endfunction()

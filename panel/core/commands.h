@@ -83,7 +83,7 @@ inline constexpr std::uint8_t kInRecording = 4;
 // Who handles a panel command.
 enum class Handling : std::uint8_t {
   kNone,     // nobody: the default window procedure gets it
-  kOwned,    // a feature of the panel; the program checks at start that one registered
+  kOwned,    // the feature the row names; the Dispatcher takes it from no other
   kPlanned,  // a feature still to come; until it exists, the default window procedure
 };
 
@@ -93,110 +93,116 @@ inline constexpr std::uint8_t TS = gate::kInTimeShift;
 inline constexpr std::uint8_t OT = gate::kOnlyInTimeShift;
 inline constexpr std::uint8_t RE = gate::kInRecording;
 inline constexpr Handling kNone = Handling::kNone;
-inline constexpr Handling kOwned = Handling::kOwned;
 inline constexpr Handling kPlanned = Handling::kPlanned;
+// The handler column holds kNone, kPlanned or the owning feature's name.
+constexpr Handling handling_of(Handling handling) { return handling; }
+constexpr Handling handling_of(std::string_view) { return Handling::kOwned; }
+constexpr std::string_view owner_of(Handling) { return {}; }
+constexpr std::string_view owner_of(std::string_view owner) { return owner; }
 }  // namespace command_table
 
-// The panel window's commands: its own and those other programs send.
-// X(name, number, gates, handling)
+// The panel window's commands: its own and those other programs send. The
+// handler is kNone, kPlanned, or the name under which the owning feature
+// registers the command with the Dispatcher ("sources"), the same name the
+// timer table uses. X(name, number, gates, handler)
 #define ZEL_PANEL_COMMANDS(X) \
-  /* another program: end the panel */ X(ClosePanel, 105, NO, kOwned) \
-  /* an automatic scan ended */ X(ScanEnded, 40111, NO, kOwned) \
-  /* low word: channel, or FM frequency */ X(TunedReport, 40110, NO, kOwned) \
-  /* the busy request is complete */ X(RequestDone, 40113, TS, kOwned) \
-  /* low word 1 or 0 */ X(RecordingState, 40114, RE, kOwned) \
-  X(PreviewEnded, 40115, NO, kOwned) \
-  X(ScheduleClosed, 40116, NO, kOwned) \
-  X(FileSize, 40201, RE, kOwned) \
-  /* milliseconds */ X(CaptureTime, 40311, RE, kOwned) \
-  X(SnapshotDone, 40314, RE, kOwned) \
-  X(TimeShiftSeconds, 40315, TS, kOwned) \
-  /* 1 or 0 */ X(FullScreenReport, 40326, NO, kOwned) \
-  X(ScheduleQuestion, 42222, NO, kOwned) \
-  /* 1 or 0 */ X(ScheduleRecording, 42223, NO, kOwned) \
-  X(ScheduleChannel, 42224, NO, kOwned) \
-  /* bit set */ X(AudioModes, 42225, NO, kOwned) \
-  /* 1 or 0 */ X(FmAnswer, 42227, NO, kOwned) \
-  X(ReselectSource, 42228, NO, kOwned) \
-  X(PlayerTimeQuestion, 46101, TS, kOwned) \
-  X(AudioDialogDone, 46102, NO, kOwned) \
-  X(VideoStandardDone, 46103, NO, kOwned) \
-  X(RecordPageValueA, 46203, NO, kOwned) \
-  X(RecordPageValueB, 46204, NO, kOwned) \
-  X(LineVolume, 51222, NO, kOwned) \
-  X(ShowHide, 32771, NO, kOwned) \
-  X(Close, 32772, NO, kOwned) \
+  /* another program: end the panel */ X(ClosePanel, 105, NO, "life cycle") \
+  /* an automatic scan ended */ X(ScanEnded, 40111, NO, "incoming reports") \
+  /* low word: channel, or FM frequency */ X(TunedReport, 40110, NO, "incoming reports") \
+  /* the busy request is complete */ X(RequestDone, 40113, TS, "incoming reports") \
+  /* low word 1 or 0 */ X(RecordingState, 40114, RE, "incoming reports") \
+  X(PreviewEnded, 40115, NO, "incoming reports") \
+  X(ScheduleClosed, 40116, NO, "incoming reports") \
+  X(FileSize, 40201, RE, "incoming reports") \
+  /* milliseconds */ X(CaptureTime, 40311, RE, "incoming reports") \
+  X(SnapshotDone, 40314, RE, "incoming reports") \
+  X(TimeShiftSeconds, 40315, TS, "incoming reports") \
+  /* 1 or 0 */ X(FullScreenReport, 40326, NO, "incoming reports") \
+  X(ScheduleQuestion, 42222, NO, "incoming reports") \
+  /* 1 or 0 */ X(ScheduleRecording, 42223, NO, "incoming reports") \
+  X(ScheduleChannel, 42224, NO, "incoming reports") \
+  /* bit set */ X(AudioModes, 42225, NO, "incoming reports") \
+  /* 1 or 0 */ X(FmAnswer, 42227, NO, "incoming reports") \
+  X(ReselectSource, 42228, NO, "sources") \
+  X(PlayerTimeQuestion, 46101, TS, "incoming reports") \
+  X(AudioDialogDone, 46102, NO, "incoming reports") \
+  X(VideoStandardDone, 46103, NO, "incoming reports") \
+  X(RecordPageValueA, 46203, NO, "incoming reports") \
+  X(RecordPageValueB, 46204, NO, "incoming reports") \
+  X(LineVolume, 51222, NO, "incoming reports") \
+  X(ShowHide, 32771, NO, "window commands") \
+  X(Close, 32772, NO, "life cycle") \
   /* captured-file list, never shown */ X(CapturedList0, 32775, NO, kNone) \
   X(CapturedList1, 32776, NO, kNone) \
   X(CapturedList2, 32777, NO, kNone) \
   X(CapturedList3, 32778, NO, kNone) \
   X(CapturedList4, 32779, NO, kNone) \
-  X(About, 40002, NO, kOwned) \
-  X(VolumeDown, 40005, TS|RE, kOwned) \
-  X(VolumeUp, 40006, TS|RE, kOwned) \
-  X(ChannelDown, 40007, NO, kOwned) \
-  X(ChannelUp, 40008, NO, kOwned) \
-  X(Minimize, 40009, NO, kOwned) \
-  X(SourceAvIn, 40010, NO, kOwned) \
-  X(SourceSVideo, 40011, NO, kOwned) \
-  X(SourceAirTv, 40012, NO, kOwned) \
-  X(AddChannel, 40014, NO, kOwned) \
-  X(RemoveChannel, 40015, NO, kOwned) \
+  X(About, 40002, NO, "about box") \
+  X(VolumeDown, 40005, TS|RE, "volume") \
+  X(VolumeUp, 40006, TS|RE, "volume") \
+  X(ChannelDown, 40007, NO, "channels") \
+  X(ChannelUp, 40008, NO, "channels") \
+  X(Minimize, 40009, NO, "window commands") \
+  X(SourceAvIn, 40010, NO, "sources") \
+  X(SourceSVideo, 40011, NO, "sources") \
+  X(SourceAirTv, 40012, NO, "sources") \
+  X(AddChannel, 40014, NO, "channel edits") \
+  X(RemoveChannel, 40015, NO, "channel edits") \
   X(Record, 40016, RE, kPlanned) \
   X(Play, 40017, TS|OT, kPlanned) \
-  X(Standby, 40018, NO, kOwned) \
+  X(Standby, 40018, NO, "life cycle") \
   X(ToEnd, 40029, TS|OT, kPlanned) \
   X(ToStart, 40030, TS|OT, kPlanned) \
   X(Pause, 40031, TS|OT, kPlanned) \
   X(Stop, 40032, TS|OT, kPlanned) \
-  X(SourceCableTv, 40034, NO, kOwned) \
-  X(Mute, 40037, NO, kOwned) \
+  X(SourceCableTv, 40034, NO, "sources") \
+  X(Mute, 40037, NO, "volume") \
   X(TimeShift, 40038, TS, kPlanned) \
-  X(SourceFmRadio, 40039, NO, kOwned) \
+  X(SourceFmRadio, 40039, NO, "sources") \
   X(Snapshot, 40040, NO, kPlanned) \
   X(Schedule, 40041, NO, kPlanned) \
   X(Preview, 40042, NO, kPlanned) \
-  X(Settings, 40043, NO, kOwned) \
+  X(Settings, 40043, NO, "window commands") \
   X(AutoScan, 40044, NO, kPlanned) \
-  X(NextSkin, 40045, NO, kOwned) \
-  X(Digit0, 40100, NO, kOwned) \
-  X(Digit1, 40101, NO, kOwned) \
-  X(Digit2, 40102, NO, kOwned) \
-  X(Digit3, 40103, NO, kOwned) \
-  X(Digit4, 40104, NO, kOwned) \
-  X(Digit5, 40105, NO, kOwned) \
-  X(Digit6, 40106, NO, kOwned) \
-  X(Digit7, 40107, NO, kOwned) \
-  X(Digit8, 40108, NO, kOwned) \
-  X(Digit9, 40109, NO, kOwned) \
-  X(Recall, 40112, NO, kOwned) \
+  X(NextSkin, 40045, NO, "display") \
+  X(Digit0, 40100, NO, "digit entry") \
+  X(Digit1, 40101, NO, "digit entry") \
+  X(Digit2, 40102, NO, "digit entry") \
+  X(Digit3, 40103, NO, "digit entry") \
+  X(Digit4, 40104, NO, "digit entry") \
+  X(Digit5, 40105, NO, "digit entry") \
+  X(Digit6, 40106, NO, "digit entry") \
+  X(Digit7, 40107, NO, "digit entry") \
+  X(Digit8, 40108, NO, "digit entry") \
+  X(Digit9, 40109, NO, "digit entry") \
+  X(Recall, 40112, NO, "channels") \
   /* the open-list button */ X(OpenList, 40117, NO, kNone) \
   /* captured-file list */ X(CapturedFile0, 40118, NO, kNone) \
   X(CapturedFile1, 40119, NO, kNone) \
   X(CapturedFile2, 40120, NO, kNone) \
   X(CapturedFile3, 40121, NO, kNone) \
   X(Teletext, 40122, NO, kPlanned) \
-  X(AudioSettings, 40123, NO, kOwned) \
+  X(AudioSettings, 40123, NO, "window commands") \
   X(CapturedFileA, 40124, RE, kNone) \
   X(CapturedFileB, 40125, NO, kNone) \
-  X(TimeShiftMarker, 40301, TS|OT, kOwned) \
-  X(CaptureEnded, 40312, RE, kOwned) \
-  X(ChannelListWing, 40316, NO, kOwned) \
-  X(AirCableSwitch, 40318, NO, kOwned) \
-  X(NextSource, 40319, NO, kOwned) \
-  X(SoundAdjust, 40320, NO, kOwned) \
-  X(PictureAdjust, 40321, NO, kOwned) \
-  X(AudioModeKey, 40322, NO, kOwned) \
-  X(Up, 40323, TS|RE, kOwned) \
-  X(Down, 40324, TS|RE, kOwned) \
-  X(FullScreen, 40325, TS|RE, kOwned) \
+  X(TimeShiftMarker, 40301, TS|OT, "incoming reports") \
+  X(CaptureEnded, 40312, RE, "incoming reports") \
+  X(ChannelListWing, 40316, NO, "panel window") \
+  X(AirCableSwitch, 40318, NO, "sources") \
+  X(NextSource, 40319, NO, "sources") \
+  X(SoundAdjust, 40320, NO, "sound adjust") \
+  X(PictureAdjust, 40321, NO, "picture adjust") \
+  X(AudioModeKey, 40322, NO, "volume") \
+  X(Up, 40323, TS|RE, "picture adjust") \
+  X(Down, 40324, TS|RE, "picture adjust") \
+  X(FullScreen, 40325, TS|RE, "window commands") \
   X(CapturedFileC, 40327, NO, kNone) \
-  X(OpenTv, 44000, NO, kOwned) \
+  X(OpenTv, 44000, NO, "window commands") \
   X(WebSite, 44001, NO, kPlanned) \
-  X(RefillChannelList, 44002, NO, kOwned)
+  X(RefillChannelList, 44002, NO, "channel list")
 
 namespace cmd {
-#define ZEL_PANEL_COMMAND_CONSTANT(name, number, gates, handling) \
+#define ZEL_PANEL_COMMAND_CONSTANT(name, number, gates, handler) \
   inline constexpr CommandId k##name = number;
 ZEL_PANEL_COMMANDS(ZEL_PANEL_COMMAND_CONSTANT)
 #undef ZEL_PANEL_COMMAND_CONSTANT
@@ -211,11 +217,13 @@ struct PanelCommand {
   std::string_view name;
   std::uint8_t gates;  // bits of gate::
   Handling handling;
+  std::string_view owner;  // the owning feature when handling is kOwned, else empty
 };
 
 namespace command_table {
 inline constexpr PanelCommand kPanelRows[] = {
-#define ZEL_PANEL_COMMAND_ROW(name, number, gates, handling) {number, #name, gates, handling},
+#define ZEL_PANEL_COMMAND_ROW(name, number, gates, handler) \
+  {number, #name, gates, handling_of(handler), owner_of(handler)},
     ZEL_PANEL_COMMANDS(ZEL_PANEL_COMMAND_ROW)
 #undef ZEL_PANEL_COMMAND_ROW
 };

@@ -13,17 +13,25 @@ namespace {
 
 void Dispatcher::own_commands(std::string_view owner, CommandId first, CommandId last,
                               CommandHandler handler) {
+  // Every number is checked before any is taken, so a refused range leaves
+  // the table as it was.
   for (unsigned number = first; number <= last; ++number) {
     const auto command = static_cast<CommandId>(number);
     const PanelCommand* row = panel_command(command);
     if (row == nullptr || row->handling == Handling::kNone) {
       wiring_fault(owner, "registers command " + std::to_string(number) + ", which nobody handles");
     }
+    if (row->handling == Handling::kOwned && row->owner != owner) {
+      wiring_fault(owner, "registers command " + std::to_string(number) + ", which the table gives to " +
+                              std::string(row->owner));
+    }
     if (const auto it = commands_.find(command); it != commands_.end()) {
       wiring_fault(owner, "registers command " + std::to_string(number) + ", owned by " +
                               it->second.owner);
     }
-    commands_.emplace(command, Owned<CommandHandler>{std::string(owner), handler});
+  }
+  for (unsigned number = first; number <= last; ++number) {
+    commands_.emplace(static_cast<CommandId>(number), Owned<CommandHandler>{std::string(owner), handler});
   }
 }
 
@@ -83,12 +91,32 @@ std::vector<CommandId> Dispatcher::unowned_commands() const {
   return unowned;
 }
 
-void Dispatcher::check_complete() const {
-  const std::vector<CommandId> unowned = unowned_commands();
-  if (unowned.empty()) return;
+std::vector<CommandId> Dispatcher::planned_but_owned_commands() const {
+  std::vector<CommandId> early;
+  for (const auto& [command, owned] : commands_) {
+    if (panel_command(command)->handling == Handling::kPlanned) early.push_back(command);
+  }
+  return early;
+}
+
+namespace {
+
+std::string command_list(const std::vector<CommandId>& commands) {
   std::string list;
-  for (const CommandId c : unowned) list.append(" ").append(std::to_string(c)).append(" ").append(command_name(c));
-  throw std::logic_error("panel wiring: commands without an owner:" + list);
+  for (const CommandId c : commands) list.append(" ").append(std::to_string(c)).append(" ").append(command_name(c));
+  return list;
+}
+
+}  // namespace
+
+void Dispatcher::check_complete() const {
+  if (const std::vector<CommandId> unowned = unowned_commands(); !unowned.empty()) {
+    throw std::logic_error("panel wiring: commands without an owner:" + command_list(unowned));
+  }
+  if (const std::vector<CommandId> early = planned_but_owned_commands(); !early.empty()) {
+    throw std::logic_error("panel wiring: commands the table still marks planned have an owner:" +
+                           command_list(early));
+  }
 }
 
 }  // namespace zel::core

@@ -3,10 +3,12 @@
 //
 // Each feature registers, when it is made, the inputs it owns, under its
 // name. Registering an input that already has an owner, a command the command
-// table gives to nobody, or a timer the timer table gives to another owner is
-// a wiring fault and throws std::logic_error at once. Once every feature is
-// made, the composition root asks unowned_commands() and refuses to run while
-// a command the table marks kOwned has no owner.
+// table gives to nobody, or a command or timer the tables give to another
+// owner is a wiring fault and throws std::logic_error at once. A command the
+// table marks kPlanned may be taken by a test's stand-in, but not by the
+// program: once every feature is made, the composition root calls
+// check_complete(), which refuses a command the table gives to a feature that
+// did not register it, and a planned command that has an owner.
 //
 // Dispatching hands an input to its owner and says whether there was one;
 // the panel window procedure gives an input without an owner to the default
@@ -48,9 +50,11 @@ class Dispatcher {
 
   // The owner's name, empty for none.
   std::string_view command_owner(CommandId command) const;
-  // The commands the table marks kOwned that no feature registered.
+  // The commands the table gives to a feature that no feature registered.
   std::vector<CommandId> unowned_commands() const;
-  // Throws std::logic_error naming them when unowned_commands() is not empty.
+  // The commands the table marks kPlanned that a feature registered.
+  std::vector<CommandId> planned_but_owned_commands() const;
+  // Throws std::logic_error naming them when either list is not empty.
   void check_complete() const;
 
  private:

@@ -17,9 +17,7 @@ std::string optional_text(std::optional<std::string_view> s) {
   return s ? std::string(*s) : std::string("null");
 }
 
-std::string describe(const Message& m) {
-  return message_name(m.id) + ", " + std::to_string(m.wparam) + ", " + std::to_string(m.lparam);
-}
+using zel::sim::describe;
 
 // The program file a command line names: the first token (quoted or not),
 // without its folder.
@@ -95,30 +93,6 @@ class RecordingWinIni final : public ProfileStore {
 
 }  // namespace
 
-std::string message_name(std::uint32_t id) {
-  switch (id) {
-    case wm::kNull: return "WM_NULL";
-    case wm::kCreate: return "WM_CREATE";
-    case wm::kDestroy: return "WM_DESTROY";
-    case wm::kPaint: return "WM_PAINT";
-    case wm::kClose: return "WM_CLOSE";
-    case wm::kQuit: return "WM_QUIT";
-    case wm::kNotify: return "WM_NOTIFY";
-    case wm::kKeyDown: return "WM_KEYDOWN";
-    case wm::kCommand: return "WM_COMMAND";
-    case wm::kTimer: return "WM_TIMER";
-    case wm::kSysCommand: return "WM_SYSCOMMAND";
-    case wm::kMouseMove: return "WM_MOUSEMOVE";
-    case wm::kLButtonDown: return "WM_LBUTTONDOWN";
-    case wm::kLButtonUp: return "WM_LBUTTONUP";
-    case wm::kLButtonDblClk: return "WM_LBUTTONDBLCLK";
-    case wm::kRButtonDown: return "WM_RBUTTONDOWN";
-    case wm::kDeviceChange: return "WM_DEVICECHANGE";
-    case wm::kHotKey: return "WM_HOTKEY";
-    default: return std::to_string(id);
-  }
-}
-
 std::string_view show_name(Show how) {
   switch (how) {
     case Show::kHide: return "SW_HIDE";
@@ -184,12 +158,7 @@ WindowId Process::find_window(std::optional<std::string_view> class_name,
 bool Process::post_message(WindowId window, const Message& message) {
   record("PostMessage(" + desktop_.name_of(window) + ", " + describe(message) + ")");
   if (!window) return true;
-  if (desktop_.live(window) == nullptr) return false;
-  Desktop::QueueItem item;
-  item.window = window;
-  item.message = message;
-  desktop_.queue_.push_back(std::move(item));
-  return true;
+  return desktop_.core_.post(window, message);
 }
 
 std::intptr_t Process::send_message(WindowId window, const Message& message) {
@@ -249,16 +218,7 @@ void Process::set_focus(WindowId window) {
 
 bool Process::destroy_window(WindowId window) {
   record("DestroyWindow(" + desktop_.name_of(window) + ")");
-  Desktop::WindowRecord* w = desktop_.live(window);
-  if (w == nullptr) return false;
-  desktop_.deliver(window, Message{wm::kDestroy, 0, 0}, "sent");
-  w->state.alive = false;
-  w->state.visible = false;
-  std::erase_if(desktop_.timers_, [&](const auto& t) { return t.first.first == window.value; });
-  std::erase_if(desktop_.hot_keys_, [&](const auto& h) { return h.second.window == window; });
-  if (desktop_.foreground_ == window) desktop_.foreground_ = kNoWindow;
-  if (desktop_.focus_ == window) desktop_.focus_ = kNoWindow;
-  return true;
+  return desktop_.core_.destroy_window(window);
 }
 
 bool Process::register_window_class(const WindowClassSpec& window_class) {
@@ -281,7 +241,9 @@ WindowId Process::create_window(const WindowSpec& request, WindowHandler& handle
     return kNoWindow;
   }
   record(line);
-  const WindowId id{desktop_.next_window_++};
+  const WindowId id = desktop_.core_.add_window(
+      request.class_name, request.title,
+      [&handler](WindowId window, const Message& message) { return handler.handle(window, message); });
   Desktop::WindowRecord& w = desktop_.windows_[id.value];
   w.state.class_name = request.class_name;
   w.state.title = request.title;
@@ -289,9 +251,8 @@ WindowId Process::create_window(const WindowSpec& request, WindowHandler& handle
   w.state.rect = request.rect;
   w.state.style = request.style;
   w.owner = this;
-  w.handler = &handler;
   if (desktop_.deliver(id, Message{wm::kCreate, 0, 0}, "sent") == -1) {
-    desktop_.windows_[id.value].state.alive = false;
+    desktop_.core_.drop_window(id);
     return kNoWindow;
   }
   return id;
@@ -305,26 +266,18 @@ Size Process::screen_size() {
 
 void Process::post_quit(int exit_code) {
   record("PostQuitMessage(" + std::to_string(exit_code) + ")");
-  Desktop::QueueItem item;
-  item.kind = Desktop::QueueItem::Kind::kQuit;
-  item.process = this;
-  item.exit_code = exit_code;
-  desktop_.queue_.push_back(std::move(item));
+  desktop_.core_.post_task([this, exit_code] { desktop_.end_process(*this, exit_code); });
 }
 
 bool Process::set_timer(WindowId window, std::uint32_t id, std::uint32_t period_ms) {
   record("SetTimer(" + desktop_.name_of(window) + ", " + std::to_string(id) + ", " +
          std::to_string(period_ms) + ")");
-  if (failing("SetTimer") || desktop_.live(window) == nullptr) return false;
-  // Windows raises shorter periods to its 10 ms minimum.
-  const std::uint32_t period = std::max<std::uint32_t>(period_ms, 10);
-  desktop_.timers_[{window.value, id}] = Desktop::TimerRecord{period, desktop_.now_ + period};
-  return true;
+  return !failing("SetTimer") && desktop_.core_.set_timer(window, id, period_ms);
 }
 
 bool Process::kill_timer(WindowId window, std::uint32_t id) {
   record("KillTimer(" + desktop_.name_of(window) + ", " + std::to_string(id) + ")");
-  return desktop_.timers_.erase({window.value, id}) != 0;
+  return desktop_.core_.kill_timer(window, id);
 }
 
 Answer Process::show_message_box(const MessageBoxRequest& request) {
@@ -379,12 +332,9 @@ std::uint32_t Process::win_exec(std::string_view command_line, Show show) {
   if (found->second.start_at_once) {
     desktop_.start_program(started, found->second, launch);
   } else {
-    Desktop::QueueItem item;
-    item.kind = Desktop::QueueItem::Kind::kStart;
-    item.process = &started;
-    item.launch = std::move(launch);
-    item.registration = &found->second;
-    desktop_.queue_.push_back(std::move(item));
+    desktop_.core_.post_task([&desktop = desktop_, &started, &registration = found->second, launch] {
+      if (!started.ended()) desktop.start_program(started, registration, launch);
+    });
   }
   return result;
 }
@@ -404,7 +354,7 @@ std::string Process::current_directory() {
 
 void Process::sleep(std::uint32_t milliseconds) {
   record("Sleep(" + std::to_string(milliseconds) + ")");
-  desktop_.now_ += milliseconds;
+  desktop_.core_.sleep(milliseconds);
 }
 
 ProfileStore& Process::win_ini() {
@@ -432,7 +382,18 @@ int Process::run() {
 
 // ---------------------------------------------------------------- Desktop
 
-Desktop::Desktop(Size screen) : screen_(screen) {}
+Desktop::Desktop(Size screen) : screen_(screen) {
+  core_.on_window_gone([this](WindowId id) { window_gone(id); });
+  core_.on_settled([this] { reap(); });
+  // The default window procedure: the one default that matters here is
+  // closing, which the window's process does.
+  core_.set_default_proc([this](WindowId id, const Message& message) -> std::optional<std::intptr_t> {
+    const auto it = windows_.find(id.value);
+    if (message.id != wm::kClose || it == windows_.end()) return std::nullopt;
+    it->second.owner->destroy_window(id);
+    return 0;
+  });
+}
 
 Desktop::~Desktop() {
   running_.clear();
@@ -461,15 +422,20 @@ Desktop::WindowRecord* Desktop::live(WindowId id) {
   return &it->second;
 }
 
+void Desktop::window_gone(WindowId id) {
+  // A window a peer made on the shared core has no record here.
+  const auto it = windows_.find(id.value);
+  if (it == windows_.end()) return;
+  it->second.state.alive = false;
+  it->second.state.visible = false;
+  std::erase_if(hot_keys_, [&](const auto& h) { return h.second.window == id; });
+  if (foreground_ == id) foreground_ = kNoWindow;
+  if (focus_ == id) focus_ = kNoWindow;
+}
+
 WindowId Desktop::find(std::optional<std::string_view> class_name,
                        std::optional<std::string_view> title) const {
-  for (const auto& [id, w] : windows_) {
-    if (!w.state.alive) continue;
-    if (class_name && lower(*class_name) != lower(w.state.class_name)) continue;
-    if (title && lower(*title) != lower(w.state.title)) continue;
-    return WindowId{id};
-  }
-  return kNoWindow;
+  return core_.find(class_name, title);
 }
 
 const WindowState* Desktop::window(WindowId id) const {
@@ -477,100 +443,18 @@ const WindowState* Desktop::window(WindowId id) const {
   return it == windows_.end() ? nullptr : &it->second.state;
 }
 
-std::string Desktop::name_of(WindowId id) const {
-  if (!id) return "null";
-  const WindowState* w = window(id);
-  if (w == nullptr) return "#" + std::to_string(id.value);
-  return w->title.empty() ? w->class_name : w->title;
-}
-
-std::intptr_t Desktop::deliver(WindowId id, const Message& message, std::string_view how) {
-  WindowRecord* w = live(id);
-  if (w == nullptr) return 0;
-  deliveries_.push_back(name_of(id) + " <- " + describe(message) + " (" + std::string(how) + ")");
-  ++depth_;
-  const std::optional<std::intptr_t> result =
-      w->handler != nullptr ? w->handler->handle(id, message) : std::nullopt;
-  --depth_;
-  if (result) return *result;
-  // The default window procedure: the one default that matters here is
-  // closing.
-  if (message.id == wm::kClose) w->owner->destroy_window(id);
-  return 0;
-}
-
-bool Desktop::pump_one() {
-  if (queue_head_ >= queue_.size()) {
-    queue_.clear();
-    queue_head_ = 0;
-    return false;
-  }
-  const QueueItem item = queue_[queue_head_++];
-  switch (item.kind) {
-    case QueueItem::Kind::kMessage:
-      deliver(item.window, item.message, "posted");
-      break;
-    case QueueItem::Kind::kStart:
-      if (!item.process->ended()) start_program(*item.process, *item.registration, item.launch);
-      break;
-    case QueueItem::Kind::kQuit:
-      end_process(*item.process, item.exit_code);
-      break;
-  }
-  if (depth_ == 0) reap();
-  return true;
-}
-
-std::size_t Desktop::pump(std::size_t limit) {
-  std::size_t n = 0;
-  while (n < limit && pump_one()) ++n;
-  return n;
-}
-
-void Desktop::advance(std::uint64_t milliseconds) {
-  const std::uint64_t target = now_ + milliseconds;
-  pump();
-  for (;;) {
-    auto next = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-      if (next == timers_.end() || it->second.due < next->second.due) next = it;
-    }
-    if (next == timers_.end() || next->second.due > target) break;
-    now_ = std::max(now_, next->second.due);
-    next->second.due = now_ + next->second.period;
-    const WindowId window{next->first.first};
-    const std::uint32_t id = next->first.second;
-    deliver(window, Message{wm::kTimer, id, 0}, "timer");
-    if (depth_ == 0) reap();
-    pump();
-  }
-  now_ = std::max(now_, target);
-  pump();
-}
-
-std::optional<std::uint32_t> Desktop::timer_period(WindowId window, std::uint32_t id) const {
-  const auto it = timers_.find({window.value, id});
-  if (it == timers_.end()) return std::nullopt;
-  return it->second.period;
-}
+std::string Desktop::name_of(WindowId id) const { return core_.name_of(id); }
 
 bool Desktop::press_hot_key(std::uint32_t modifiers, std::uint32_t virtual_key) {
   const auto it = hot_keys_.find({modifiers, virtual_key});
   if (it == hot_keys_.end()) return false;
-  QueueItem item;
-  item.window = it->second.window;
-  item.message = Message{wm::kHotKey, static_cast<std::uintptr_t>(it->second.id),
-                         static_cast<std::intptr_t>((virtual_key << 16) | modifiers)};
-  queue_.push_back(std::move(item));
-  return true;
+  return core_.post(it->second.window,
+                    Message{wm::kHotKey, static_cast<std::uintptr_t>(it->second.id),
+                            static_cast<std::intptr_t>((virtual_key << 16) | modifiers)});
 }
 
 void Desktop::device_change(std::uint32_t event) {
-  std::vector<WindowId> targets;
-  for (const auto& [id, w] : windows_) {
-    if (w.state.alive) targets.push_back(WindowId{id});
-  }
-  for (WindowId id : targets) deliver(id, Message{wm::kDeviceChange, event, 0}, "sent");
+  for (WindowId id : core_.live_windows()) deliver(id, Message{wm::kDeviceChange, event, 0}, "sent");
 }
 
 int Desktop::power(PowerFeature feature) const { return power_[static_cast<int>(feature)]; }
@@ -616,14 +500,9 @@ void Desktop::start_program(Process& process, const Registration& registration,
 void Desktop::end_process(Process& process, int exit_code) {
   if (process.ended()) return;
   process.exit_code_ = exit_code;
-  for (auto& [id, w] : windows_) {
-    if (w.owner != &process || !w.state.alive) continue;
-    w.state.alive = false;
-    w.state.visible = false;
-    std::erase_if(timers_, [&](const auto& t) { return t.first.first == id; });
-    std::erase_if(hot_keys_, [&](const auto& h) { return h.second.window.value == id; });
-    if (foreground_.value == id) foreground_ = kNoWindow;
-    if (focus_.value == id) focus_ = kNoWindow;
+  for (const WindowId id : core_.live_windows()) {
+    const auto it = windows_.find(id.value);
+    if (it != windows_.end() && it->second.owner == &process) core_.drop_window(id);
   }
 }
 

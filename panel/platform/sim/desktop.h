@@ -1,11 +1,13 @@
 #pragma once
 // The simulated desktop for host tests.
 //
-// A Desktop holds what Windows shares between programs: the windows (found by
-// class and title, each with the handler of the process that made it), one
-// posted-message queue, timers on a virtual clock, the power settings, the
-// hot-key registrations, win.ini and the INI files by path, message boxes
-// answered by a script, and the programs that WinExec can start.
+// A Desktop holds what Windows shares between programs. The windows (found by
+// class and title, each with the handler of the process that made it), the
+// posted-message queue and the timers on a virtual clock are those of a
+// zel::sim::DesktopCore (common/sim), which Setup's simulated platform can
+// share; around them the Desktop keeps the power settings, the hot-key
+// registrations, win.ini and the INI files by path, message boxes answered by
+// a script, and the programs that WinExec can start.
 //
 // A Process is one program's view of it: it implements every seam interface
 // (its libraries through a SimLibraryLoader of its own) and records each call
@@ -33,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/sim/desktop_core.h"
 #include "panel/platform/platform.h"
 #include "panel/platform/sim/memory_profile_store.h"
 #include "panel/platform/sim/sim_library_loader.h"
@@ -231,6 +234,10 @@ class Desktop {
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
+  // The windows, queue and clock, for a peer that shares this desktop (Setup's
+  // simulated platform).
+  zel::sim::DesktopCore& core() { return core_; }
+
   // A process the test drives itself (the panel under test).
   Process& add_process(std::string name);
   Process* process(std::string_view name);
@@ -246,23 +253,25 @@ class Desktop {
 
   // Every message a window received, oldest first: "Panel <- WM_COMMAND,
   // 42227, 1 (sent)".
-  const std::vector<std::string>& deliveries() const { return deliveries_; }
+  const std::vector<std::string>& deliveries() const { return core_.deliveries(); }
 
   // --- the posted queue
   // Handles one queued item (a message, a program start or a process end);
   // false when the queue is empty.
-  bool pump_one();
+  bool pump_one() { return core_.pump_one(); }
   // Handles queued items until the queue is empty; returns how many. Stops
   // after `limit` items so that a message storm fails a test instead of
   // hanging it.
-  std::size_t pump(std::size_t limit = 100000);
-  std::size_t queued() const { return queue_.size() - queue_head_; }
+  std::size_t pump(std::size_t limit = 100000) { return core_.pump(limit); }
+  std::size_t queued() const { return core_.queued(); }
 
   // --- the clock
-  std::uint64_t now() const { return now_; }
+  std::uint64_t now() const { return core_.now(); }
   // Moves the clock, pumping the queue and ticking each timer as it falls due.
-  void advance(std::uint64_t milliseconds);
-  std::optional<std::uint32_t> timer_period(WindowId window, std::uint32_t id) const;
+  void advance(std::uint64_t milliseconds) { core_.advance(milliseconds); }
+  std::optional<std::uint32_t> timer_period(WindowId window, std::uint32_t id) const {
+    return core_.timer_period(window, id);
+  }
 
   // --- events from outside
   // The key combination pressed: posts WM_HOTKEY to its registered window.
@@ -316,24 +325,10 @@ class Desktop {
   struct WindowRecord {
     WindowState state;
     Process* owner = nullptr;
-    WindowHandler* handler = nullptr;
-  };
-  struct TimerRecord {
-    std::uint32_t period = 0;
-    std::uint64_t due = 0;
   };
   struct Registration {
     ProgramFactory factory;
     bool start_at_once = false;
-  };
-  struct QueueItem {
-    enum class Kind { kMessage, kStart, kQuit } kind = Kind::kMessage;
-    WindowId window;
-    Message message;
-    Process* process = nullptr;
-    LaunchInfo launch;
-    const Registration* registration = nullptr;
-    int exit_code = 0;
   };
   struct RunningProgram {
     Process* process = nullptr;
@@ -341,7 +336,10 @@ class Desktop {
   };
 
   WindowRecord* live(WindowId id);
-  std::intptr_t deliver(WindowId id, const Message& message, std::string_view how);
+  std::intptr_t deliver(WindowId id, const Message& message, std::string_view how) {
+    return core_.deliver(id, message, how);
+  }
+  void window_gone(WindowId id);
   void end_process(Process& process, int exit_code);
   void start_program(Process& process, const Registration& registration, const LaunchInfo& launch);
   void reap();
@@ -349,16 +347,12 @@ class Desktop {
   Process& new_process(std::string name);
 
   Size screen_;
+  zel::sim::DesktopCore core_;
   std::vector<std::unique_ptr<Process>> processes_;
+  // What the panel's seam tells about each window the core holds.
   std::map<std::uintptr_t, WindowRecord> windows_;
-  std::uintptr_t next_window_ = 0x100;
   WindowId foreground_;
   WindowId focus_;
-  std::vector<std::string> deliveries_;
-  std::vector<QueueItem> queue_;
-  std::size_t queue_head_ = 0;
-  std::uint64_t now_ = 0;
-  std::map<std::pair<std::uintptr_t, std::uint32_t>, TimerRecord> timers_;
   int power_[3] = {1, 1, 1};
   struct HotKey {
     WindowId window;
@@ -379,11 +373,10 @@ class Desktop {
   std::size_t next_menu_choice_ = 0;
   std::vector<MenuRecord> menus_;
   std::map<std::uintptr_t, ListWindowState> list_windows_;
-  int depth_ = 0;
 };
 
 // Readable names for log lines.
-std::string message_name(std::uint32_t id);
+using zel::sim::message_name;
 std::string_view show_name(Show how);
 
 }  // namespace zel::platform::sim

@@ -118,6 +118,12 @@ void SimSystemInfo::set_file_language(std::string_view path, FileLanguage langua
   languages_[SimPaths::key(path).value()] = language;
 }
 
+std::uint32_t SimSystemInfo::milliseconds() {
+  const auto now = static_cast<std::uint32_t>(desktop_.now());
+  desktop_.sleep(1);
+  return now;
+}
+
 std::optional<FileLanguage> SimSystemInfo::file_language(std::string_view path) {
   const auto key = SimPaths::key(path);
   const auto it = key ? languages_.find(*key) : languages_.end();
@@ -137,7 +143,10 @@ std::unique_ptr<ProfileStore> SimProfiles::open_profile(std::string_view name) {
   return std::make_unique<IniProfileStore>(paths_.host_path(path).value_or(paths_.root() + "/invalid"));
 }
 
-SimMachine::SimMachine() : paths_(make_scratch_folder()) {
+SimMachine::SimMachine(zel::sim::DesktopCore* shared)
+    : own_desktop_(shared == nullptr ? std::make_unique<zel::sim::DesktopCore>() : nullptr),
+      desktop_(shared == nullptr ? *own_desktop_ : *shared),
+      paths_(make_scratch_folder()) {
   for (const std::string& folder : {system.windows, system.system, system.windows + "\\INF"}) {
     files.make_folders(folder);
   }

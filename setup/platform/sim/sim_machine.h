@@ -10,7 +10,11 @@
 // steps and the debugger output. The string table holds what a test puts in
 // it; the program runs as D:\DISK1\SETUP.EXE unless set. Message boxes answer from a script; one
 // the script does not expect throws std::logic_error, so a test fails loudly.
-// The clock moves 1 ms each time it is read.
+//
+// Other programs' windows and the clock are those of a simulated desktop
+// (common/sim): the machine's own, or one it shares with the panel's
+// simulated platform, so that a test can run Setup against a simulated
+// panel. The clock moves 1 ms each time it is read.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/sim/desktop_core.h"
 #include "setup/platform/setup_platform.h"
 #include "setup/platform/sim/sim_files.h"
 #include "setup/platform/sim/sim_paths.h"
@@ -99,6 +104,8 @@ class SimMessageBoxes final : public MessageBoxes {
 
 class SimSystemInfo final : public SystemInfo {
  public:
+  explicit SimSystemInfo(zel::sim::DesktopCore& desktop) : desktop_(desktop) {}
+
   // Windows XP's GetVersion unless set.
   std::uint32_t version_number = 0x0A280105u;
   std::string windows = "C:\\WINDOWS";
@@ -115,20 +122,20 @@ class SimSystemInfo final : public SystemInfo {
   std::string windows_folder() override { return windows; }
   std::string system_folder() override { return system; }
   std::optional<FileLanguage> file_language(std::string_view path) override;
-  std::uint32_t milliseconds() override { return clock_++; }
+  std::uint32_t milliseconds() override;
   std::string expand_environment(std::string_view text) override;
   std::string module_file_name() override { return program; }
   void debug_output(std::string_view text) override { debug_lines.emplace_back(text); }
-  // Moves the clock on; the waits add up in `slept`.
+  // Moves the clock on, handling nothing; the waits add up in `slept`.
   void sleep(std::uint32_t milliseconds) override {
-    clock_ += milliseconds;
+    desktop_.sleep(milliseconds);
     slept += milliseconds;
   }
   std::uint64_t slept = 0;
 
  private:
+  zel::sim::DesktopCore& desktop_;
   std::map<std::string, FileLanguage> languages_;  // by SimPaths::key
-  std::uint32_t clock_ = 0;
 };
 
 // Records "ExitWindowsEx(EWX_REBOOT)" and "enable SeShutdownPrivilege"
@@ -178,12 +185,15 @@ class SimProfiles final : public Profiles {
 };
 
 class SimMachine {
-  // First, so that it is made before the parts that refer to it.
+  // First, so that they are made before the parts that refer to them.
+  std::unique_ptr<zel::sim::DesktopCore> own_desktop_;
+  zel::sim::DesktopCore& desktop_;
   SimPaths paths_;
 
  public:
-  // Drive C: with the Windows, system and INF folders.
-  SimMachine();
+  // Drive C: with the Windows, system and INF folders, on a desktop of its
+  // own or on `shared`, which must outlive the machine.
+  explicit SimMachine(zel::sim::DesktopCore* shared = nullptr);
   ~SimMachine();
   SimMachine(const SimMachine&) = delete;
   SimMachine& operator=(const SimMachine&) = delete;
@@ -191,9 +201,10 @@ class SimMachine {
   SetupPlatform platform();
 
   const SimPaths& paths() const { return paths_; }
+  zel::sim::DesktopCore& desktop() { return desktop_; }
   SimRegistry registry;
   SimFiles files{paths_};
-  SimSystemInfo system;
+  SimSystemInfo system{desktop_};
   SimProcesses processes;
   SimProgramManager program_manager;
   SimShellLinks shell_links{files};
@@ -201,7 +212,7 @@ class SimMachine {
   SimPower power;
   SimStrings strings;
   SimDirectX directx;
-  SimWindows windows;
+  SimWindows windows{desktop_};
   SimProfiles& profiles() { return *profiles_; }
 
  private:

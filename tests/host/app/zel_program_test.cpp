@@ -428,6 +428,7 @@ TEST_F(ZelProgramTest, EveryOwnedCommandHasOneOwnerAndTheRestGoToTheDefaultWindo
   for (const core::PanelCommand& row : core::kPanelCommands) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(d.command_owner(row.number).empty(), row.handling != core::Handling::kOwned);
+    EXPECT_EQ(d.command_owner(row.number), row.owner) << "the row names the registered owner";
     // Outside time shift the gates drop the time-shift-only commands first.
     if (row.handling != core::Handling::kOwned && (row.gates & core::gate::kOnlyInTimeShift) == 0) {
       EXPECT_EQ(program.panel().handle(platform::kNoWindow, platform::command_message(row.number, 0)),

@@ -34,6 +34,22 @@ TEST(Dispatcher, RefusesASecondOwnerACommandOfNobodyAndAnotherFeaturesTimer) {
   EXPECT_EQ(d.command_owner(core::cmd::kSourceCableTv), "");
 }
 
+// The command table names each command's owner; no other feature may take it,
+// even while its owner has not registered it.
+TEST(Dispatcher, RefusesACommandTheTableGivesToAnotherFeature) {
+  Dispatcher d;
+  const auto nothing = [](core::CommandId, std::int32_t) {};
+  EXPECT_EQ(core::panel_command(core::cmd::kMinimize)->owner, "window commands");
+  EXPECT_THROW(d.own_command("volume", core::cmd::kMinimize, nothing), std::logic_error);
+  EXPECT_THROW(d.own_commands("picture adjust", core::cmd::kPictureAdjust, core::cmd::kUp, nothing),
+               std::logic_error)
+      << "40322 between them belongs to the volume";
+  EXPECT_EQ(d.command_owner(core::cmd::kMinimize), "");
+  EXPECT_EQ(d.command_owner(core::cmd::kPictureAdjust), "") << "a refused range takes nothing";
+  d.own_command("window commands", core::cmd::kMinimize, nothing);
+  EXPECT_EQ(d.command_owner(core::cmd::kMinimize), "window commands");
+}
+
 TEST(Dispatcher, NamesTheOwnedCommandsThatNoFeatureRegistered) {
   Dispatcher d;
   std::size_t owned = 0;
@@ -43,9 +59,13 @@ TEST(Dispatcher, NamesTheOwnedCommandsThatNoFeatureRegistered) {
   EXPECT_EQ(d.unowned_commands().size(), owned);
   EXPECT_THROW(d.check_complete(), std::logic_error);
   for (const core::PanelCommand& row : core::kPanelCommands) {
-    if (row.handling == core::Handling::kOwned) d.own_command("all", row.number, [](core::CommandId, std::int32_t) {});
+    if (row.handling == core::Handling::kOwned) d.own_command(row.owner, row.number, [](core::CommandId, std::int32_t) {});
   }
   EXPECT_NO_THROW(d.check_complete());
+  // A test's stand-in may take a planned command; the program may not.
+  d.own_command("stand-in", core::cmd::kAutoScan, [](core::CommandId, std::int32_t) {});
+  EXPECT_EQ(d.planned_but_owned_commands(), std::vector<core::CommandId>{core::cmd::kAutoScan});
+  EXPECT_THROW(d.check_complete(), std::logic_error);
 }
 
 // A command without an owner, one the table gives to nobody or one of a

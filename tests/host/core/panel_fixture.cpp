@@ -30,7 +30,8 @@ PanelInstance::PanelInstance(platform::sim::Desktop& desktop, std::string name, 
     if (row.handling == core::Handling::kNone || !hub.dispatcher().command_owner(row.number).empty()) {
       continue;
     }
-    hub.dispatcher().own_command("test", row.number, [this](core::CommandId c, std::int32_t a) {
+    const std::string_view owner = row.handling == core::Handling::kOwned ? row.owner : "test";
+    hub.dispatcher().own_command(owner, row.number, [this](core::CommandId c, std::int32_t a) {
       process.note("command(" + std::to_string(c) + ", " + std::to_string(a) + ")");
     });
   }

@@ -29,6 +29,9 @@ class RecordingUninstallView final : public UninstallView {
 
 class UninstallFixture {
  public:
+  // A machine of its own, or one on a simulated desktop shared with others.
+  explicit UninstallFixture(zel::sim::DesktopCore* desktop = nullptr) : machine(desktop) {}
+
   // The uninstaller's argument unless a test passes another.
   static constexpr std::string_view kInstallFolder = "C:\\Program Files\\Tessaro";
 
