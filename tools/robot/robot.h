@@ -71,5 +71,7 @@ int exec(const Invocation& call);
 int listen(const Invocation& call);
 int window_region(const Invocation& call);
 int move_mouse(const Invocation& call);
+int click_control(const Invocation& call);
+int control_text(const Invocation& call);
 
 }  // namespace robot
