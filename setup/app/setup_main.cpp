@@ -5,30 +5,20 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "common/dialog/win32_dialog_host.h"
 #include "setup/app/frame_ids.h"
 #include "setup/app/main_frame.h"
 #include "setup/app/win32_install_dialogs.h"
 #include "setup/app/win32_main_frame.h"
 #include "setup/app/win32_uninstall_wizard.h"
-#include "setup/install/destination.h"
 #include "setup/install/startup.h"
+#include "setup/install/wizard_sheets.h"
+#include "setup/platform/win32/win32_folder_chooser.h"
 #include "setup/platform/win32/win32_setup_platform.h"
 
 namespace {
 
 using namespace zel::setup;
-
-// SEAM(wizard): until the wizard sheets are merged, the destination is the
-// proposed one, made as the destination page's Next makes it, and there is
-// no completion page.
-app::win32::WizardSheetRunners wizard_sheets(SetupPlatform& platform) {
-  return {[&platform]() -> std::optional<std::string> {
-            std::string destination = initial_destination(platform.system);
-            make_destination_folders(platform.files, destination);
-            return destination;
-          },
-          [] {}};
-}
 
 int run_message_loop() {
   MSG message;
@@ -51,12 +41,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   const StartResult start = start_setup(platform, command_line ? command_line : "");
   if (!start.run) return 0;
 
-  app::win32::Win32InstallDialogs install_dialogs(instance, wizard_sheets(platform));
-  app::win32::Win32UninstallWizard uninstall_wizard(platform, start.folders);
+  zel::dialog::win32::Win32DialogHost dialog_host(instance);
+  win32::Win32FolderChooser folder_chooser(instance);
+  WizardSheets sheets(dialog_host, platform, start.folders, folder_chooser);
+  app::win32::Win32InstallDialogs install_dialogs(instance, sheets);
+  app::win32::Win32UninstallWizard uninstall_wizard(dialog_host, platform, start.folders);
   app::MainFrame frame(platform, start, install_dialogs, uninstall_wizard, schedule_message);
   app::win32::Win32MainFrame window(instance, frame);
   if (!window.create()) return 1;
   install_dialogs.set_frame(window.handle());
+  uninstall_wizard.set_owner(window.handle());
   backend.message_boxes.set_owner(window.handle());
   return run_message_loop();
 }
