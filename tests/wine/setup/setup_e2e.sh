@@ -26,6 +26,17 @@ bin="${ZEL_WIN_BIN_DIR:?ZEL_WIN_BIN_DIR is not set}"
 medium="$bin/../medium"
 [ -f "$medium/SETUP.EXE" ] || { echo "no SETUP.EXE on the medium in $medium"; exit 1; }
 
+# The user's language: Wine takes it from the Unix locale it starts in.
+case "$language" in
+  en) pages=("Welcome" "Software License Agreement" "Choose Destination Location") complete="Setup Complete"
+      welcome="Welcome to the Zentavio Tessaro Setup program. This program will install Zentavio Tessaro on your computer." ;;
+  # "Zielordner wählen": the robot's command line cannot carry the "ä".
+  de) pages=("Willkommen" "Software-Lizenzvertrag" "Zielordner w*") complete="Setup abgeschlossen"
+      welcome="Willkommen beim Setup-Programm von Zentavio Tessaro. Dieses Programm installiert Zentavio Tessaro auf Ihrem Computer."
+      export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ;;
+  *) echo "unknown language $language"; exit 2 ;;
+esac
+
 # Always a prefix of its own: an install changes the whole machine.
 unset ZEL_WINE_READY
 if [ "$scenario" == needs-directx9 ]; then export ZEL_WINE_NO_DIRECTX9=1; fi
@@ -63,20 +74,17 @@ text=For proper operation of this application software, please install DirectX 9
   exit
 fi
 
-case "$language" in
-  en) pages=("Welcome" "Software License Agreement" "Choose Destination Location") complete="Setup Complete" ;;
-  de) pages=("Willkommen" "Software-Lizenzvertrag" "Zielordner wählen") complete="Setup abgeschlossen"
-      export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ;;
-  *) echo "unknown language $language"; exit 2 ;;
-esac
-
 start_setup
 robot wait-window - Setup 30000
 check "the background window" "$rc" "0"
 for page in "${pages[@]}"; do
   robot wait-window - "$page" 30000
   check "page \"$page\"" "$rc" "0"
-  shoot "${page// /-}"
+  shoot "${page//[ *]/-}"
+  if [ "$page" == "${pages[0]}" ]; then
+    robot control-text - "$page" 1020
+    check "the welcome text" "$out" "$welcome"
+  fi
   robot click-control - "$page" 12324
 done
 # The copy, the icons note and the integration run; then the closing page.
