@@ -57,9 +57,7 @@ std::function<bool(double, double)> rounded_rectangle(double left, double top, d
   };
 }
 
-std::function<bool(double, double)> disc(double cx, double cy, double radius) {
-  return ring(cx, cy, -1, radius);
-}
+std::function<bool(double, double)> disc(double cx, double cy, double radius) { return ring(cx, cy, -1, radius); }
 
 std::function<bool(double, double)> ring(double cx, double cy, double inner, double outer) {
   return [=](double x, double y) {

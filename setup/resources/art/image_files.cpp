@@ -136,8 +136,8 @@ Palette cube_palette() {
   for (int r = 0; r < 6; ++r)
     for (int g = 0; g < 6; ++g)
       for (int b = 0; b < 6; ++b)
-        palette.push_back({static_cast<std::uint8_t>(r * 51), static_cast<std::uint8_t>(g * 51),
-                           static_cast<std::uint8_t>(b * 51)});
+        palette.push_back(
+            {static_cast<std::uint8_t>(r * 51), static_cast<std::uint8_t>(g * 51), static_cast<std::uint8_t>(b * 51)});
   for (int i = 0; i < 40; ++i) {
     const auto grey = static_cast<std::uint8_t>(6 + i * 6);
     palette.push_back({grey, grey, grey});

@@ -82,7 +82,8 @@ Palette background_palette() {
   Palette palette;
   for (int i = 0; i < 256; ++i) {
     const double t = i / 255.0;
-    palette.push_back(t < 0.6 ? mix({0, 0, 40}, {0, 60, 150}, t / 0.6) : mix({0, 60, 150}, {120, 200, 255}, (t - 0.6) / 0.4));
+    palette.push_back(t < 0.6 ? mix({0, 0, 40}, {0, 60, 150}, t / 0.6)
+                              : mix({0, 60, 150}, {120, 200, 255}, (t - 0.6) / 0.4));
   }
   return palette;
 }

@@ -1,8 +1,8 @@
 // Setup's resources as the program carries them (this test links the same
 // object library as Setup.exe): every template with the controls the program
 // uses and every string, in each of the nine languages; the format texts with
-// the places the program fills; and the platform's loader picking the user's
-// language.
+// the places the program fills; the pictures; and the platform's loader
+// picking the user's language.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -21,13 +21,16 @@ namespace ctl = res::ctl;
 struct Language {
   LANGID id;
   const char* name;
-  UINT ansi_code_page;     // the code page LoadStringA converts to on such a system
-  const wchar_t* yes;      // string 57363, which also proves the file's encoding
+  UINT ansi_code_page;  // the code page LoadStringA converts to on such a system
+  const wchar_t* yes;   // string 57363, which also proves the file's encoding
 };
 
 const Language kLanguages[] = {
-    {1031, "German", 1252, L"Ja"},
-    {1033, "English", 1252, L"Yes"},
+    {1028, "Chinese (traditional)", 950, L"是"}, {1031, "German", 1252, L"Ja"},
+    {1033, "English", 1252, L"Yes"},            {1036, "French", 1252, L"Oui"},
+    {1041, "Japanese", 932, L"はい"},            {1049, "Russian", 1251, L"Да"},
+    {2052, "Chinese (simplified)", 936, L"是"},  {2058, "Spanish (Mexico)", 1252, L"Sí"},
+    {2070, "Portuguese", 1252, L"Sim"},
 };
 
 constexpr LANGID kEnglish = 1033;
@@ -39,6 +42,7 @@ struct TemplateCase {
   int picture;  // the resource shown in a static: side bitmap, icon, or -1
   std::vector<int> controls;
   std::vector<int> hidden;
+  int width = 0, height = 0;  // dialog units, where the size is fixed
 };
 
 const TemplateCase kTemplates[] = {
@@ -49,12 +53,14 @@ const TemplateCase kTemplates[] = {
       ctl::kBrowse},
      {}},
     {res::kCompleteDialog, true, res::kSideBitmap, {ctl::kSideBitmapFrame, ctl::kRestartNow, ctl::kRestartLater}, {}},
-    {res::kCopyDialog, false, -1, {ctl::kCopyFromLabel, ctl::kCopyToLabel, ctl::kProgressFrame, IDCANCEL}, {}},
+    {res::kCopyDialog, false, -1, {ctl::kCopyFromLabel, ctl::kCopyToLabel, ctl::kProgressFrame, IDCANCEL}, {},
+     300, 80},
     {res::kExitSetupDialog, true, -1, {IDOK, IDCANCEL}, {}},
     {res::kFolderChooserTemplate, true, -1,
      {ctl::kChooserPath, ctl::kChooserFolderList, ctl::kChooserDrives, ctl::kChooserNetwork, IDOK, IDCANCEL},
      {ctl::kChooserFileName, ctl::kChooserFileList, ctl::kChooserTypeCombo, ctl::kChooserStaticFirst,
-      ctl::kChooserStaticFirst + 1, ctl::kChooserStaticLast}},
+      ctl::kChooserStaticFirst + 1, ctl::kChooserStaticLast},
+     170, 170},
     {res::kIconsDialog, false, res::kProgramIcon, {}, {}},
     {res::kUninstallDialog, true, res::kSideBitmap,
      {ctl::kSideBitmapFrame, ctl::kUninstallStatus, ctl::kProgressFrame}, {ctl::kUninstallCompleted}},
@@ -114,6 +120,10 @@ TEST(SetupTemplates, EveryLanguageHasEveryTemplateWithTheControlsTheProgramUses)
       if (t.picture >= 0) {
         EXPECT_TRUE(shows_resource(*dialog, t.picture));
       }
+      if (t.width > 0) {
+        EXPECT_EQ(t.width, dialog->width);
+        EXPECT_EQ(t.height, dialog->height);
+      }
       for (int id : t.controls) {
         const TemplateControl* c = dialog->control(id);
         ASSERT_NE(c, nullptr) << "control " << id;
@@ -153,19 +163,6 @@ TEST(SetupTemplates, FormatTextsHoldThePlacesTheProgramFills) {
   }
 }
 
-TEST(SetupTemplates, FixedSizesOfTheCopyDialogAndTheFolderChooser) {
-  for (const Language& language : kLanguages) {
-    SCOPED_TRACE(language.name);
-    const auto copy = read_dialog(res::kCopyDialog, language.id);
-    const auto chooser = read_dialog(res::kFolderChooserTemplate, language.id);
-    ASSERT_TRUE(copy && chooser);
-    EXPECT_EQ(300, copy->width);
-    EXPECT_EQ(80, copy->height);
-    EXPECT_EQ(170, chooser->width);
-    EXPECT_EQ(170, chooser->height);
-  }
-}
-
 TEST(SetupStrings, EveryLanguageHasEveryStringAndItFitsTheProgramsBuffer) {
   const UINT ids[] = {57345, 57346, 57347, 57348, 57349, 57350, 57351, 57352, string_id::kConfirmRemoval,
                       string_id::kConfirmRemovalCaption, string_id::kLicenceYes, string_id::kLicenceNo,
@@ -175,9 +172,11 @@ TEST(SetupStrings, EveryLanguageHasEveryStringAndItFitsTheProgramsBuffer) {
       SCOPED_TRACE(std::string(language.name) + ", string " + std::to_string(id));
       const auto text = read_string(id, language.id);
       ASSERT_TRUE(text.has_value());
-      // Setup reads strings with LoadStringA into 1024 bytes.
-      EXPECT_LT(narrow(*text, language.ansi_code_page).size(), 1024u);
-      EXPECT_EQ(*text, widen(narrow(*text, language.ansi_code_page), language.ansi_code_page)) << "not representable in the code page";
+      // Setup reads strings with LoadStringA into 1024 bytes, in the code
+      // page of a system of that language.
+      const std::string ansi = narrow(*text, language.ansi_code_page);
+      EXPECT_LT(ansi.size(), 1024u);
+      EXPECT_EQ(*text, widen(ansi, language.ansi_code_page)) << "not representable in the code page";
     }
   }
 }
@@ -213,6 +212,39 @@ TEST(SetupStrings, EveryLanguageIsTranslated) {
     EXPECT_NE(english_welcome->caption, welcome->caption);
     EXPECT_NE(control_text(*english_welcome, ctl::kWelcomeText), control_text(*welcome, ctl::kWelcomeText));
     EXPECT_NE(english_agreement, licence(language.id));
+  }
+}
+
+TEST(SetupPictures, SizesAndColoursTheProgramDrawsWith) {
+  struct Case {
+    int id;
+    LONG width, height;
+    WORD bits;
+  };
+  HINSTANCE module = GetModuleHandleA(nullptr);
+  // 141 is stretched to 640 x 480 behind the title in 256 colours.
+  for (const Case& c : {Case{res::kSideBitmap, 158, 318, 24}, Case{res::kBackgroundBitmap, 320, 240, 8}}) {
+    SCOPED_TRACE("bitmap " + std::to_string(c.id));
+    HANDLE bitmap = LoadImageA(module, MAKEINTRESOURCEA(c.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    ASSERT_NE(bitmap, nullptr);
+    DIBSECTION dib{};
+    ASSERT_EQ(static_cast<int>(sizeof dib), GetObjectA(bitmap, sizeof dib, &dib));
+    EXPECT_EQ(c.width, dib.dsBm.bmWidth);
+    EXPECT_EQ(c.height, dib.dsBm.bmHeight);
+    EXPECT_EQ(c.bits, dib.dsBmih.biBitCount);
+    DeleteObject(bitmap);
+  }
+  for (int size : {32, 16}) {
+    HANDLE icon = LoadImageA(module, MAKEINTRESOURCEA(res::kProgramIcon), IMAGE_ICON, size, size, 0);
+    ASSERT_NE(icon, nullptr) << size;
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(static_cast<HICON>(icon), &info));
+    BITMAP mask{};
+    GetObjectA(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(size, mask.bmWidth);
+    DeleteObject(info.hbmMask);
+    DeleteObject(info.hbmColor);
+    DestroyIcon(static_cast<HICON>(icon));
   }
 }
 
