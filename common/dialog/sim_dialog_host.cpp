@@ -53,6 +53,12 @@ void SimDialog::move_slider(ControlId control, int position) {
   controller_.on_slider(*this, control);
 }
 
+void SimDialog::load_template(const TemplateTexts& templates) {
+  const auto found = templates.find(template_id_);
+  if (found == templates.end()) return;
+  for (const auto& [control, text] : found->second) controls_[control].text = text;
+}
+
 void SimDialog::fire_timer(int timer) {
   if (!timers_.contains(timer)) throw std::logic_error("timer " + std::to_string(timer) + " is not set");
   controller_.on_timer(*this, timer);
@@ -84,7 +90,7 @@ void SimDialog::show_sheet_button(ControlId button, bool shown) { sheet_button(b
 
 int SimDialogHost::run_wizard(std::string_view caption, std::span<const DialogPage> pages, std::uintptr_t) {
   if (pages.empty()) return kRunFailed;
-  SimWizard wizard(pages);
+  SimWizard wizard(pages, templates_);
   WizardRun run;
   run.unexpected = wizard_scripts_.empty();
   if (!run.unexpected) {
@@ -105,6 +111,7 @@ int SimDialogHost::run_wizard(std::string_view caption, std::span<const DialogPa
 
 int SimDialogHost::run_modal(int template_id, DialogController& controller, std::uintptr_t) {
   SimDialog dialog(template_id, controller);
+  dialog.load_template(templates_);
   controller.on_init(dialog);
   DialogRun run;
   run.unexpected = scripts_.empty();
@@ -127,6 +134,7 @@ int SimDialogHost::run_sheet(std::string_view caption, std::span<const DialogPag
   std::vector<SimDialog> dialogs;
   dialogs.reserve(pages.size());
   for (const DialogPage& page : pages) dialogs.emplace_back(page.template_id, *page.controller);
+  for (SimDialog& d : dialogs) d.load_template(templates_);
   for (SimDialog& d : dialogs) d.controller().on_init(d);
   const auto first = static_cast<std::size_t>(std::clamp(start_page, 0, static_cast<int>(pages.size()) - 1));
   dialogs[first].controller().on_set_active(dialogs[first]);

@@ -35,6 +35,10 @@ struct ControlState {
   int slider = 0;
 };
 
+// The texts dialog templates give their controls, by template id: a dialog
+// starts with them, as a window made from its template does.
+using TemplateTexts = std::map<int, std::map<ControlId, std::string>>;
+
 // One dialog or page as the test sees it during its script.
 class SimDialog final : public DialogView {
  public:
@@ -90,6 +94,8 @@ class SimDialog final : public DialogView {
   DialogController& controller() { return controller_; }
   // The timers set and not killed, with their periods.
   const std::map<int, unsigned>& timers() const { return timers_; }
+  // Sets the texts its template gives it.
+  void load_template(const TemplateTexts& templates);
   // Makes this dialog a page of a wizard sheet whose buttons are these.
   void attach_sheet(std::map<ControlId, ControlState>& buttons) { sheet_buttons_ = &buttons; }
 
@@ -115,6 +121,7 @@ struct DialogRun {
 
 class SimWizard;
 
+
 // One wizard sheet as it ended: the pages in the order they came to the
 // front (template ids), each page's controls and the sheet's buttons.
 struct WizardRun {
@@ -134,6 +141,10 @@ class SimDialogHost final : public DialogHost {
   void expect_run(Script script) { scripts_.push_back(std::move(script)); }
   // The user's part in the next wizard sheet.
   void expect_wizard(WizardScript script) { wizard_scripts_.push_back(std::move(script)); }
+  // A control's text in the template `template_id`, for every later run.
+  void set_template_text(int template_id, ControlId control, std::string text) {
+    templates_[template_id][control] = std::move(text);
+  }
 
   int run_modal(int template_id, DialogController& controller, std::uintptr_t owner) override;
   // Pages get on_init and on_set_active in order; the script gets the first
@@ -152,6 +163,7 @@ class SimDialogHost final : public DialogHost {
  private:
   std::deque<Script> scripts_;
   std::deque<WizardScript> wizard_scripts_;
+  TemplateTexts templates_;
   std::vector<DialogRun> runs_;
   std::vector<WizardRun> wizard_runs_;
 };

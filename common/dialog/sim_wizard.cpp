@@ -5,10 +5,11 @@
 
 namespace zel::dialog::sim {
 
-SimWizard::SimWizard(std::span<const DialogPage> pages) : made_(pages.size(), false) {
+SimWizard::SimWizard(std::span<const DialogPage> pages, const TemplateTexts& templates) : made_(pages.size(), false) {
   for (const DialogPage& page : pages) {
     pages_.push_back(std::make_unique<SimDialog>(page.template_id, *page.controller));
     pages_.back()->attach_sheet(buttons_);
+    pages_.back()->load_template(templates);
   }
   buttons_[sheet::kBack].text = "< &Back";
   buttons_[sheet::kNext].text = "&Next >";

@@ -20,7 +20,8 @@ namespace zel::dialog::sim {
 
 class SimWizard {
  public:
-  explicit SimWizard(std::span<const DialogPage> pages);
+  // Pages start with the texts of their templates in `templates`.
+  SimWizard(std::span<const DialogPage> pages, const TemplateTexts& templates = {});
 
   // ---- the user
   void press_next();

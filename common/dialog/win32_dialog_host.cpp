@@ -143,18 +143,17 @@ int sheet_result(INT_PTR result) {
   return result > 0 ? kIdOk : kIdCancel;
 }
 
-}  // namespace
-
-int Win32DialogHost::run_sheet(std::string_view caption, std::span<const DialogPage> pages, int start_page,
-                               std::uintptr_t owner) {
+// Runs `pages` in a modal sheet with these PSH_ flags.
+int run_property_sheet(HINSTANCE instance, std::string_view caption, std::span<const DialogPage> pages,
+                       DWORD flags, int start_page, std::uintptr_t owner) {
   if (pages.empty()) return kRunFailed;
-  std::vector<PROPSHEETPAGEA> sheet = sheet_pages(instance_, pages);
+  std::vector<PROPSHEETPAGEA> sheet = sheet_pages(instance, pages);
   const std::string title(caption);
   PROPSHEETHEADERA header{};
   header.dwSize = sizeof header;
-  header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
+  header.dwFlags = PSH_PROPSHEETPAGE | flags;
   header.hwndParent = reinterpret_cast<HWND>(owner);
-  header.hInstance = instance_;
+  header.hInstance = instance;
   header.pszCaption = title.c_str();
   header.nPages = static_cast<UINT>(sheet.size());
   header.nStartPage = static_cast<UINT>(start_page);
@@ -162,19 +161,15 @@ int Win32DialogHost::run_sheet(std::string_view caption, std::span<const DialogP
   return sheet_result(PropertySheetA(&header));
 }
 
+}  // namespace
+
+int Win32DialogHost::run_sheet(std::string_view caption, std::span<const DialogPage> pages, int start_page,
+                               std::uintptr_t owner) {
+  return run_property_sheet(instance_, caption, pages, PSH_NOAPPLYNOW, start_page, owner);
+}
+
 int Win32DialogHost::run_wizard(std::string_view caption, std::span<const DialogPage> pages, std::uintptr_t owner) {
-  if (pages.empty()) return kRunFailed;
-  std::vector<PROPSHEETPAGEA> sheet = sheet_pages(instance_, pages);
-  const std::string title(caption);
-  PROPSHEETHEADERA header{};
-  header.dwSize = sizeof header;
-  header.dwFlags = PSH_PROPSHEETPAGE | PSH_WIZARD;
-  header.hwndParent = reinterpret_cast<HWND>(owner);
-  header.hInstance = instance_;
-  header.pszCaption = title.c_str();
-  header.nPages = static_cast<UINT>(sheet.size());
-  header.ppsp = sheet.data();
-  return sheet_result(PropertySheetA(&header));
+  return run_property_sheet(instance_, caption, pages, PSH_WIZARD, 0, owner);
 }
 
 }  // namespace zel::dialog::win32

@@ -8,49 +8,22 @@
 #include <vector>
 
 #include "common/dialog/sim_wizard.h"
+#include "tests/common/logging_wizard_page.h"
 
 namespace zel::dialog::sim {
 namespace {
 
-// Logs every notification as "<name><page>" and answers as told.
-struct LoggingPage final : DialogController {
-  LoggingPage(std::vector<std::string>& log, char name) : log(log), name(name) {}
-  void on_init(DialogView&) override { note("init"); }
-  void on_set_active(DialogView& view) override {
-    note("active");
-    if (buttons) view.set_wizard_buttons(*buttons);
-  }
-  bool on_kill_active(DialogView&) override {
-    note("kill");
-    return may_leave;
-  }
-  bool on_query_cancel(DialogView&) override {
-    note("cancel?");
-    return may_cancel;
-  }
-  WizardMove on_wizard_next(DialogView&) override {
-    note("next");
-    return next;
-  }
-  bool on_wizard_finish(DialogView&) override {
-    note("finish");
-    return true;
-  }
-  void note(const char* what) { log.push_back(std::string(what) + name); }
+using LoggingPage = test::LoggingWizardPage;
 
-  std::vector<std::string>& log;
-  char name;
-  std::optional<int> buttons;
-  bool may_leave = true;
-  bool may_cancel = true;
-  WizardMove next = WizardMove::kGoOn;
-};
+void set_buttons(LoggingPage& page, int buttons) {
+  page.active = [buttons](DialogView& view) { view.set_wizard_buttons(buttons); };
+}
 
 TEST(SimWizard, PagesFollowThePlatformsOrderAndEndAsTheyAnswer) {
   std::vector<std::string> log;
   LoggingPage a(log, 'a'), b(log, 'b'), c(log, 'c');
-  b.buttons = sheet::kBackButton | sheet::kNextButton;
-  c.buttons = sheet::kBackButton | sheet::kFinishButton;
+  set_buttons(b, sheet::kBackButton | sheet::kNextButton);
+  set_buttons(c, sheet::kBackButton | sheet::kFinishButton);
   const DialogPage pages[] = {{1, &a}, {2, &b}, {3, &c}};
   SimDialogHost host;
   host.expect_wizard([&](SimWizard& w) {
@@ -66,7 +39,7 @@ TEST(SimWizard, PagesFollowThePlatformsOrderAndEndAsTheyAnswer) {
     EXPECT_TRUE(w.button(sheet::kFinish).shown);
     EXPECT_FALSE(w.button(sheet::kNext).shown) << "Finish stands in Next's place";
     EXPECT_THROW(w.press_next(), std::logic_error);
-    c.may_cancel = false;
+    c.query_cancel = [](DialogView&) { return false; };
     w.press_cancel();
     EXPECT_FALSE(w.ended());
     w.press_finish();
