@@ -146,10 +146,21 @@ zel_wine_up() {
   fi
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "" /f >/dev/null 2>&1
+  zel_wine_directx9
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
   wineserver -p >/dev/null 2>&1
   export ZEL_WINE_SCRATCH ZEL_WINE_READY=1
+}
+
+# A fresh prefix lacks the class Setup's DirectX 9 check looks for, as a PC
+# without DirectX 9 would; the prefix is made a PC with DirectX 9 unless
+# ZEL_WINE_NO_DIRECTX9 is set.
+zel_wine_directx9() {
+  [ -n "${ZEL_WINE_NO_DIRECTX9:-}" ] && return
+  wine reg add 'HKCR\BDATuner.ChannelTuneRequest.1\CLSID' /ve /d '{0369B4E5-45B6-11D3-B650-00C04F79498E}' /f \
+    >/dev/null 2>&1
+  echo "Wine prefix prepared as a PC with DirectX 9 (HKCR\BDATuner.ChannelTuneRequest.1\CLSID added)" >&2
 }
 
 zel_wine_down() {

@@ -17,6 +17,13 @@
 // (DialogView::end) takes effect when the current call returns; a page cannot
 // end its sheet.
 //
+// A wizard sheet (run_wizard) makes each page when it first comes to the
+// front: on_init, then on_set_active. Next asks the page on_kill_active, then
+// on_wizard_next; Back asks on_kill_active and goes to the page before;
+// Finish asks on_wizard_finish; Cancel asks on_query_cancel. A page sets the
+// sheet's buttons through its view (set_wizard_buttons, the sheet_button_
+// calls). A timer a page sets comes back to it as on_timer until killed.
+//
 // Everything runs on the thread that called run_modal or run_sheet, which
 // returns when the dialog has ended.
 #include <cstdint>
@@ -33,6 +40,24 @@ inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 // run_modal and run_sheet when the dialog could not be made (no template).
 inline constexpr int kRunFailed = -1;
+
+// The wizard sheet's own buttons, and the PSM_SETWIZBUTTONS bits.
+namespace sheet {
+inline constexpr ControlId kBack = 12323;
+inline constexpr ControlId kNext = 12324;
+inline constexpr ControlId kFinish = 12325;
+inline constexpr ControlId kCancel = kIdCancel;
+inline constexpr int kBackButton = 1;
+inline constexpr int kNextButton = 2;
+inline constexpr int kFinishButton = 4;
+}  // namespace sheet
+
+// What a wizard page answers to Next.
+enum class WizardMove {
+  kGoOn,  // to the next page
+  kStay,
+  kEndOk,  // the whole sheet ends with OK
+};
 
 // Notification codes of on_command.
 namespace notify {
@@ -66,6 +91,22 @@ class DialogView {
 
   // Ends a modal dialog with `result` once the current call returns.
   virtual void end(int result) = 0;
+
+  // A timer of this dialog: on_timer with `timer` every `milliseconds` until
+  // killed. Setting it again restarts it.
+  virtual void set_timer(int timer, unsigned milliseconds) = 0;
+  virtual void kill_timer(int timer) = 0;
+
+  // A page of a wizard sheet: the sheet's buttons (sheet::), enabled by
+  // PSM_SETWIZBUTTONS bits; with kFinishButton, Finish stands in Next's place.
+  virtual void set_wizard_buttons(int buttons) = 0;
+  virtual std::string sheet_button_text(ControlId button) = 0;
+  virtual void set_sheet_button_text(ControlId button, std::string_view text) = 0;
+  virtual void show_sheet_button(ControlId button, bool shown) = 0;
+
+  // The dialog's window handle as a value, for owning the dialogs it runs and
+  // for what the platform layer draws on it; 0 on a host without windows.
+  virtual std::uintptr_t window() = 0;
 };
 
 class DialogController {
@@ -84,6 +125,31 @@ class DialogController {
   virtual void on_set_active(DialogView& view) { (void)view; }
   // False keeps the sheet open.
   virtual bool on_apply(DialogView& view) {
+    (void)view;
+    return true;
+  }
+  virtual void on_timer(DialogView& view, int timer) {
+    (void)view;
+    (void)timer;
+  }
+
+  // ---- wizard pages
+  // False keeps the page in front.
+  virtual bool on_kill_active(DialogView& view) {
+    (void)view;
+    return true;
+  }
+  // False keeps the sheet open.
+  virtual bool on_query_cancel(DialogView& view) {
+    (void)view;
+    return true;
+  }
+  virtual WizardMove on_wizard_next(DialogView& view) {
+    (void)view;
+    return WizardMove::kGoOn;
+  }
+  // True closes the sheet with OK.
+  virtual bool on_wizard_finish(DialogView& view) {
     (void)view;
     return true;
   }
@@ -106,6 +172,10 @@ class DialogHost {
   // it closed with OK, kIdCancel otherwise, or kRunFailed.
   virtual int run_sheet(std::string_view caption, std::span<const DialogPage> pages, int start_page,
                         std::uintptr_t owner) = 0;
+  // Runs `pages` as a wizard sheet from the first; kIdOk when it ended with
+  // Finish or a page's WizardMove::kEndOk, kIdCancel when cancelled, or
+  // kRunFailed.
+  virtual int run_wizard(std::string_view caption, std::span<const DialogPage> pages, std::uintptr_t owner) = 0;
 };
 
 }  // namespace zel::dialog

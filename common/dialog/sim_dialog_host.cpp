@@ -1,6 +1,9 @@
 #include "common/dialog/sim_dialog_host.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "common/dialog/sim_wizard.h"
 
 namespace zel::dialog::sim {
 
@@ -50,8 +53,65 @@ void SimDialog::move_slider(ControlId control, int position) {
   controller_.on_slider(*this, control);
 }
 
+void SimDialog::load_template(const TemplateTexts& templates) {
+  const auto found = templates.find(template_id_);
+  if (found == templates.end()) return;
+  for (const auto& [control, text] : found->second) controls_[control].text = text;
+}
+
+void SimDialog::fire_timer(int timer) {
+  if (!timers_.contains(timer)) throw std::logic_error("timer " + std::to_string(timer) + " is not set");
+  controller_.on_timer(*this, timer);
+}
+
+ControlState& SimDialog::sheet_button(ControlId button) {
+  if (sheet_buttons_ == nullptr) throw std::logic_error("dialog " + std::to_string(template_id_) + " is no wizard page");
+  return (*sheet_buttons_)[button];
+}
+
+// As the platform's wizard does it: Back and Next enabled by their bits;
+// Finish shown in Next's place with its bit, Next back in place without it.
+void SimDialog::set_wizard_buttons(int buttons) {
+  sheet_button(sheet::kBack).enabled = (buttons & sheet::kBackButton) != 0;
+  ControlState& next = sheet_button(sheet::kNext);
+  ControlState& finish = sheet_button(sheet::kFinish);
+  next.enabled = (buttons & sheet::kNextButton) != 0;
+  const bool finishing = (buttons & sheet::kFinishButton) != 0;
+  finish.shown = finishing;
+  finish.enabled = finishing;
+  next.shown = !finishing;
+}
+
+std::string SimDialog::sheet_button_text(ControlId button) { return sheet_button(button).text; }
+
+void SimDialog::set_sheet_button_text(ControlId button, std::string_view text) { sheet_button(button).text = text; }
+
+void SimDialog::show_sheet_button(ControlId button, bool shown) { sheet_button(button).shown = shown; }
+
+int SimDialogHost::run_wizard(std::string_view caption, std::span<const DialogPage> pages, std::uintptr_t) {
+  if (pages.empty()) return kRunFailed;
+  SimWizard wizard(pages, templates_);
+  WizardRun run;
+  run.unexpected = wizard_scripts_.empty();
+  if (!run.unexpected) {
+    const WizardScript script = std::move(wizard_scripts_.front());
+    wizard_scripts_.pop_front();
+    script(wizard);
+  }
+  run.caption = std::string(caption);
+  run.result = wizard.result().value_or(kIdCancel);
+  run.shown_pages = wizard.shown_pages();
+  run.buttons = wizard.buttons();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (const SimDialog* page = wizard.made_page(i)) run.page_controls[page->template_id()] = page->controls();
+  }
+  wizard_runs_.push_back(run);
+  return run.result;
+}
+
 int SimDialogHost::run_modal(int template_id, DialogController& controller, std::uintptr_t) {
   SimDialog dialog(template_id, controller);
+  dialog.load_template(templates_);
   controller.on_init(dialog);
   DialogRun run;
   run.unexpected = scripts_.empty();
@@ -74,6 +134,7 @@ int SimDialogHost::run_sheet(std::string_view caption, std::span<const DialogPag
   std::vector<SimDialog> dialogs;
   dialogs.reserve(pages.size());
   for (const DialogPage& page : pages) dialogs.emplace_back(page.template_id, *page.controller);
+  for (SimDialog& d : dialogs) d.load_template(templates_);
   for (SimDialog& d : dialogs) d.controller().on_init(d);
   const auto first = static_cast<std::size_t>(std::clamp(start_page, 0, static_cast<int>(pages.size()) - 1));
   dialogs[first].controller().on_set_active(dialogs[first]);

@@ -8,7 +8,9 @@
 //
 // Scripts are taken in order, one per run; a run without a script waiting is
 // one the test did not expect: it is recorded with `unexpected` set and ends
-// with Cancel at once after on_init.
+// with Cancel at once after on_init. Wizard sheets take their scripts from a
+// queue of their own (sim_wizard.h), so a dialog a page runs while the
+// wizard's script is under way takes the next modal script.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -32,6 +34,10 @@ struct ControlState {
   int slider_high = 100;
   int slider = 0;
 };
+
+// The texts dialog templates give their controls, by template id: a dialog
+// starts with them, as a window made from its template does.
+using TemplateTexts = std::map<int, std::map<ControlId, std::string>>;
 
 // One dialog or page as the test sees it during its script.
 class SimDialog final : public DialogView {
@@ -57,6 +63,15 @@ class SimDialog final : public DialogView {
   void end(int result) override {
     if (!result_) result_ = result;
   }
+  void set_timer(int timer, unsigned milliseconds) override { timers_[timer] = milliseconds; }
+  void kill_timer(int timer) override { timers_.erase(timer); }
+  // A dialog outside a wizard sheet has no sheet buttons: these throw
+  // std::logic_error.
+  void set_wizard_buttons(int buttons) override;
+  std::string sheet_button_text(ControlId button) override;
+  void set_sheet_button_text(ControlId button, std::string_view text) override;
+  void show_sheet_button(ControlId button, bool shown) override;
+  std::uintptr_t window() override { return 0; }
 
   // ---- the user
   // A click on a button, check box or radio button: a check box toggles, a
@@ -65,6 +80,9 @@ class SimDialog final : public DialogView {
   void choose_item(ControlId control, int index);
   void type_text(ControlId control, std::string_view text);
   void move_slider(ControlId control, int position);
+  // The timer's period passed: on_timer. A timer that is not set throws
+  // std::logic_error.
+  void fire_timer(int timer);
 
   int template_id() const { return template_id_; }
   const std::string& caption() const { return caption_; }
@@ -74,13 +92,23 @@ class SimDialog final : public DialogView {
   bool ended() const { return result_.has_value(); }
   std::optional<int> result() const { return result_; }
   DialogController& controller() { return controller_; }
+  // The timers set and not killed, with their periods.
+  const std::map<int, unsigned>& timers() const { return timers_; }
+  // Sets the texts its template gives it.
+  void load_template(const TemplateTexts& templates);
+  // Makes this dialog a page of a wizard sheet whose buttons are these.
+  void attach_sheet(std::map<ControlId, ControlState>& buttons) { sheet_buttons_ = &buttons; }
 
  private:
+  ControlState& sheet_button(ControlId button);
+
   int template_id_;
   DialogController& controller_;
   std::string caption_;
   std::map<ControlId, ControlState> controls_;
   std::optional<int> result_;
+  std::map<int, unsigned> timers_;
+  std::map<ControlId, ControlState>* sheet_buttons_ = nullptr;
 };
 
 struct DialogRun {
@@ -91,11 +119,32 @@ struct DialogRun {
   bool unexpected = false;
 };
 
+class SimWizard;
+
+
+// One wizard sheet as it ended: the pages in the order they came to the
+// front (template ids), each page's controls and the sheet's buttons.
+struct WizardRun {
+  std::string caption;
+  std::vector<int> shown_pages;
+  std::map<int, std::map<ControlId, ControlState>> page_controls;
+  std::map<ControlId, ControlState> buttons;
+  int result = kIdCancel;
+  bool unexpected = false;
+};
+
 class SimDialogHost final : public DialogHost {
  public:
   using Script = std::function<void(SimDialog& dialog)>;
+  using WizardScript = std::function<void(SimWizard& wizard)>;
   // The user's part in the next run.
   void expect_run(Script script) { scripts_.push_back(std::move(script)); }
+  // The user's part in the next wizard sheet.
+  void expect_wizard(WizardScript script) { wizard_scripts_.push_back(std::move(script)); }
+  // A control's text in the template `template_id`, for every later run.
+  void set_template_text(int template_id, ControlId control, std::string text) {
+    templates_[template_id][control] = std::move(text);
+  }
 
   int run_modal(int template_id, DialogController& controller, std::uintptr_t owner) override;
   // Pages get on_init and on_set_active in order; the script gets the first
@@ -103,12 +152,20 @@ class SimDialogHost final : public DialogHost {
   int run_sheet(std::string_view caption, std::span<const DialogPage> pages, int start_page,
                 std::uintptr_t owner) override;
 
+  // The script drives the sheet; a sheet the script leaves open ends with
+  // Cancel, without asking its page.
+  int run_wizard(std::string_view caption, std::span<const DialogPage> pages, std::uintptr_t owner) override;
+
   const std::vector<DialogRun>& runs() const { return runs_; }
-  bool scripts_left() const { return !scripts_.empty(); }
+  const std::vector<WizardRun>& wizard_runs() const { return wizard_runs_; }
+  bool scripts_left() const { return !scripts_.empty() || !wizard_scripts_.empty(); }
 
  private:
   std::deque<Script> scripts_;
+  std::deque<WizardScript> wizard_scripts_;
+  TemplateTexts templates_;
   std::vector<DialogRun> runs_;
+  std::vector<WizardRun> wizard_runs_;
 };
 
 }  // namespace zel::dialog::sim

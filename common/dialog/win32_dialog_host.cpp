@@ -3,78 +3,20 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/dialog/win32_dialog_view.h"
+
 namespace zel::dialog::win32 {
 namespace {
-
-// The view of one dialog window.
-class Win32DialogView final : public DialogView {
- public:
-  explicit Win32DialogView(HWND dialog) : dialog_(dialog) {}
-
-  void set_caption(std::string_view text) override { SetWindowTextA(dialog_, std::string(text).c_str()); }
-  void set_text(ControlId control, std::string_view text) override {
-    SetDlgItemTextA(dialog_, control, std::string(text).c_str());
-  }
-  std::string text(ControlId control) override {
-    const HWND item = GetDlgItem(dialog_, control);
-    const int length = item ? GetWindowTextLengthA(item) : 0;
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    if (length > 0) GetWindowTextA(item, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-  }
-  void set_checked(ControlId control, bool checked) override {
-    CheckDlgButton(dialog_, control, checked ? BST_CHECKED : BST_UNCHECKED);
-  }
-  bool checked(ControlId control) override { return IsDlgButtonChecked(dialog_, control) == BST_CHECKED; }
-  void enable(ControlId control, bool enabled) override {
-    EnableWindow(GetDlgItem(dialog_, control), enabled ? TRUE : FALSE);
-  }
-  void show(ControlId control, bool shown) override {
-    ShowWindow(GetDlgItem(dialog_, control), shown ? SW_SHOW : SW_HIDE);
-  }
-  void clear_items(ControlId control) override { send(control, is_combo(control) ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0); }
-  void add_item(ControlId control, std::string_view text) override {
-    const std::string item(text);
-    send(control, is_combo(control) ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  }
-  void select_item(ControlId control, int index) override {
-    send(control, is_combo(control) ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  }
-  int selected_item(ControlId control) override {
-    return static_cast<int>(send(control, is_combo(control) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
-  }
-  void set_slider_range(ControlId control, int low, int high) override {
-    send(control, TBM_SETRANGEMIN, FALSE, low);
-    send(control, TBM_SETRANGEMAX, TRUE, high);
-  }
-  void set_slider_position(ControlId control, int position) override {
-    send(control, TBM_SETPOS, TRUE, position);
-  }
-  int slider_position(ControlId control) override { return static_cast<int>(send(control, TBM_GETPOS, 0, 0)); }
-  void end(int result) override { EndDialog(dialog_, result); }
-
- private:
-  LRESULT send(ControlId control, UINT message, WPARAM wparam, LPARAM lparam) {
-    return SendDlgItemMessageA(dialog_, control, message, wparam, lparam);
-  }
-  bool is_combo(ControlId control) {
-    char name[32] = {};
-    GetClassNameA(GetDlgItem(dialog_, control), name, sizeof name);
-    return lstrcmpiA(name, "ComboBox") == 0;
-  }
-
-  HWND dialog_;
-};
 
 // What the dialog procedure keeps with a dialog window.
 struct Binding {
   DialogController* controller;
   Win32DialogView view;
+  // The page answered Next with WizardMove::kEndOk and pressed Finish for it.
+  bool ending = false;
 };
 
 Binding* binding_of(HWND dialog) { return reinterpret_cast<Binding*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
@@ -83,6 +25,49 @@ DialogController* controller_of_init(UINT message, LPARAM lparam, bool page) {
   if (message != WM_INITDIALOG) return nullptr;
   if (page) return reinterpret_cast<DialogController*>(reinterpret_cast<PROPSHEETPAGEA*>(lparam)->lParam);
   return reinterpret_cast<DialogController*>(lparam);
+}
+
+INT_PTR answer(HWND dialog, LONG_PTR result) {
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, result);
+  return TRUE;
+}
+
+// A page's sheet notifications, answered as the sheet reads them: nonzero
+// keeps the page (PSN_KILLACTIVE), the sheet (PSN_QUERYCANCEL, PSN_WIZFINISH,
+// PSN_APPLY); -1 stays on the page (PSN_WIZNEXT).
+INT_PTR notify_page(HWND dialog, Binding& binding, UINT code) {
+  DialogController& controller = *binding.controller;
+  DialogView& view = binding.view;
+  switch (code) {
+    case PSN_SETACTIVE:
+      controller.on_set_active(view);
+      return answer(dialog, 0);
+    case PSN_APPLY:
+      return answer(dialog, controller.on_apply(view) ? PSNRET_NOERROR : PSNRET_INVALID);
+    case PSN_KILLACTIVE:
+      return answer(dialog, controller.on_kill_active(view) ? FALSE : TRUE);
+    case PSN_QUERYCANCEL:
+      return answer(dialog, controller.on_query_cancel(view) ? FALSE : TRUE);
+    case PSN_WIZNEXT:
+      switch (controller.on_wizard_next(view)) {
+        case WizardMove::kGoOn:
+          return answer(dialog, 0);
+        case WizardMove::kStay:
+          return answer(dialog, -1);
+        case WizardMove::kEndOk:
+          // The sheet ends only through its own Finish; posted, so that this
+          // notification is answered first.
+          binding.ending = true;
+          PostMessageA(GetParent(dialog), PSM_PRESSBUTTON, PSBTN_FINISH, 0);
+          return answer(dialog, -1);
+      }
+      return answer(dialog, -1);
+    case PSN_WIZFINISH:
+      if (binding.ending) return answer(dialog, FALSE);
+      return answer(dialog, controller.on_wizard_finish(view) ? FALSE : TRUE);
+    default:
+      return FALSE;
+  }
 }
 
 INT_PTR handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, bool page) {
@@ -105,20 +90,11 @@ INT_PTR handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, bool pag
         return TRUE;
       }
       return FALSE;
-    case WM_NOTIFY: {
-      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
-      if (header->code == static_cast<UINT>(PSN_SETACTIVE)) {
-        binding->controller->on_set_active(binding->view);
-        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
-        return TRUE;
-      }
-      if (header->code == static_cast<UINT>(PSN_APPLY)) {
-        const bool applied = binding->controller->on_apply(binding->view);
-        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, applied ? PSNRET_NOERROR : PSNRET_INVALID);
-        return TRUE;
-      }
-      return FALSE;
-    }
+    case WM_TIMER:
+      binding->controller->on_timer(binding->view, static_cast<int>(wparam));
+      return TRUE;
+    case WM_NOTIFY:
+      return notify_page(dialog, *binding, reinterpret_cast<const NMHDR*>(lparam)->code);
     case WM_NCDESTROY:
       SetWindowLongPtrA(dialog, DWLP_USER, 0);
       delete binding;
@@ -145,32 +121,55 @@ int Win32DialogHost::run_modal(int template_id, DialogController& controller, st
   return result == -1 ? kRunFailed : static_cast<int>(result);
 }
 
-int Win32DialogHost::run_sheet(std::string_view caption, std::span<const DialogPage> pages, int start_page,
-                               std::uintptr_t owner) {
-  if (pages.empty()) return kRunFailed;
-  std::vector<PROPSHEETPAGEA> sheet_pages(pages.size());
+namespace {
+
+std::vector<PROPSHEETPAGEA> sheet_pages(HINSTANCE instance, std::span<const DialogPage> pages) {
+  std::vector<PROPSHEETPAGEA> sheet(pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    PROPSHEETPAGEA& p = sheet_pages[i];
+    PROPSHEETPAGEA& p = sheet[i];
     p = PROPSHEETPAGEA{};
     p.dwSize = sizeof p;
-    p.hInstance = instance_;
+    p.hInstance = instance;
     p.pszTemplate = MAKEINTRESOURCEA(pages[i].template_id);
     p.pfnDlgProc = page_procedure;
     p.lParam = reinterpret_cast<LPARAM>(pages[i].controller);
   }
+  return sheet;
+}
+
+// PropertySheetA's result: negative when it failed, 0 when cancelled.
+int sheet_result(INT_PTR result) {
+  if (result < 0) return kRunFailed;
+  return result > 0 ? kIdOk : kIdCancel;
+}
+
+// Runs `pages` in a modal sheet with these PSH_ flags.
+int run_property_sheet(HINSTANCE instance, std::string_view caption, std::span<const DialogPage> pages,
+                       DWORD flags, int start_page, std::uintptr_t owner) {
+  if (pages.empty()) return kRunFailed;
+  std::vector<PROPSHEETPAGEA> sheet = sheet_pages(instance, pages);
   const std::string title(caption);
   PROPSHEETHEADERA header{};
   header.dwSize = sizeof header;
-  header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
+  header.dwFlags = PSH_PROPSHEETPAGE | flags;
   header.hwndParent = reinterpret_cast<HWND>(owner);
-  header.hInstance = instance_;
+  header.hInstance = instance;
   header.pszCaption = title.c_str();
-  header.nPages = static_cast<UINT>(sheet_pages.size());
+  header.nPages = static_cast<UINT>(sheet.size());
   header.nStartPage = static_cast<UINT>(start_page);
-  header.ppsp = sheet_pages.data();
-  const INT_PTR result = PropertySheetA(&header);
-  if (result < 0) return kRunFailed;
-  return result > 0 ? kIdOk : kIdCancel;
+  header.ppsp = sheet.data();
+  return sheet_result(PropertySheetA(&header));
+}
+
+}  // namespace
+
+int Win32DialogHost::run_sheet(std::string_view caption, std::span<const DialogPage> pages, int start_page,
+                               std::uintptr_t owner) {
+  return run_property_sheet(instance_, caption, pages, PSH_NOAPPLYNOW, start_page, owner);
+}
+
+int Win32DialogHost::run_wizard(std::string_view caption, std::span<const DialogPage> pages, std::uintptr_t owner) {
+  return run_property_sheet(instance_, caption, pages, PSH_WIZARD, 0, owner);
 }
 
 }  // namespace zel::dialog::win32

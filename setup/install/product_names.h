@@ -6,6 +6,9 @@ namespace zel::setup {
 
 inline constexpr std::string_view kProductName = "Tessaro";
 inline constexpr std::string_view kCompanyShortName = "Zentavio";
+// The licensor the agreement names: in full first, then in capitals.
+inline constexpr std::string_view kCompanyFullName = "Morvane Labs Inc.";
+inline constexpr std::string_view kCompanyCapitals = "MORVANE";
 // The desktop shortcut's file, desktop folder + "\" + this.
 inline constexpr std::string_view kShortcutFileName = "Tessaro.lnk";
 // The caption of Setup's own message boxes.

@@ -38,6 +38,10 @@ std::int64_t number_arg(const Invocation& call, std::size_t index, std::int64_t 
 // "-" stands for "any" (a null class or title for FindWindowA).
 const char* class_or_any(const std::string& text);
 
+// A top-level window by class and title ("-" for any); a title ending in "*"
+// matches every title that begins with the text before it (for titles whose
+// other characters the command line cannot carry).
+HWND find_window(const std::string& window_class, const std::string& title);
 // The window now, or null (with a message on stderr) when there is none.
 HWND require_window(const std::string& window_class, const std::string& title);
 
@@ -71,5 +75,7 @@ int exec(const Invocation& call);
 int listen(const Invocation& call);
 int window_region(const Invocation& call);
 int move_mouse(const Invocation& call);
+int click_control(const Invocation& call);
+int control_text(const Invocation& call);
 
 }  // namespace robot

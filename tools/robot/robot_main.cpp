@@ -43,6 +43,10 @@ constexpr Subcommand kSubcommands[] = {
      2, 402, window_region},
     {"move-mouse", "<x> <y>                               puts the mouse pointer at a screen point", 2, 2,
      move_mouse},
+    {"click-control", "<class|-> <title|-> <control id>     presses a shown button inside the window (BM_CLICK)", 3, 3,
+     click_control},
+    {"control-text", "<class|-> <title|-> <control id>      prints the text of a shown control inside the window", 3,
+     3, control_text},
     {"answer-box", "<text|-> [button] [timeout_ms]         press a button of a message box", 1, 3,
      answer_box},
     {"ini-get", "<file> <section> <key>                    prints the value; exit 1 when missing", 3, 3,
@@ -118,8 +122,33 @@ std::int64_t number_arg(const Invocation& call, std::size_t index, std::int64_t 
 
 const char* class_or_any(const std::string& text) { return text == "-" ? nullptr : text.c_str(); }
 
+namespace {
+
+struct PrefixSearch {
+  const std::string* window_class;
+  std::string prefix;
+  HWND found;
+};
+
+BOOL CALLBACK match_prefix(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<PrefixSearch*>(param);
+  if (*search->window_class != "-" && window_class_name(window) != *search->window_class) return TRUE;
+  if (window_text(window).compare(0, search->prefix.size(), search->prefix) != 0) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND find_window(const std::string& window_class, const std::string& title) {
+  if (title.size() < 2 || title.back() != '*') return FindWindowA(class_or_any(window_class), class_or_any(title));
+  PrefixSearch search{&window_class, title.substr(0, title.size() - 1), nullptr};
+  EnumWindows(match_prefix, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 HWND require_window(const std::string& window_class, const std::string& title) {
-  const HWND window = FindWindowA(class_or_any(window_class), class_or_any(title));
+  const HWND window = find_window(window_class, title);
   if (window == nullptr) fail("no window of class \"" + window_class + "\" and title \"" + title + "\"");
   return window;
 }

@@ -90,7 +90,7 @@ int wait_window(const Invocation& call) {
   const DWORD timeout = static_cast<DWORD>(number_arg(call, 2, kDefaultTimeoutMs));
   const DWORD start = GetTickCount();
   for (;;) {
-    if (const HWND window = FindWindowA(class_or_any(call.args[0]), class_or_any(call.args[1]))) {
+    if (const HWND window = find_window(call.args[0], call.args[1])) {
       std::printf("hwnd=0x%08lx\n", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)));
       return kOk;
     }
@@ -105,7 +105,7 @@ int wait_window(const Invocation& call) {
 int wait_gone(const Invocation& call) {
   const DWORD timeout = static_cast<DWORD>(number_arg(call, 2, kDefaultTimeoutMs));
   const DWORD start = GetTickCount();
-  while (FindWindowA(class_or_any(call.args[0]), class_or_any(call.args[1])) != nullptr) {
+  while (find_window(call.args[0], call.args[1]) != nullptr) {
     if (GetTickCount() - start >= timeout) {
       std::fprintf(stderr, "robot: window \"%s\" \"%s\" still there after %lu ms\n", call.args[0].c_str(),
                    call.args[1].c_str(), static_cast<unsigned long>(timeout));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -228,13 +230,14 @@ TEST(Win32Files, WholeFilesAndFolders) {
   EXPECT_TRUE(files.remove_folder(folder));
 }
 
-// What a fresh prefix offers: every DirectX component the probe asks for,
-// and no BDATuner class, as a PC without DirectX 9.
+// What a fresh prefix offers: every DirectX component the probe asks for;
+// the BDATuner class only as the Wine environment adds it (a PC with
+// DirectX 9) unless ZEL_WINE_NO_DIRECTX9 asks for a plain prefix.
 TEST(Win32DirectX, ProbeAndDirectX9CheckInAFreshPrefix) {
   Win32SetupPlatform machine;
   EXPECT_EQ(probe_directx(machine.directx, machine.system), kDirectXComplete);
   EXPECT_EQ(probe_directx(machine.directx, machine.system), kDirectXComplete) << "a second probe after release";
-  EXPECT_FALSE(directx9_present(machine.registry));
+  EXPECT_EQ(directx9_present(machine.registry), std::getenv("ZEL_WINE_NO_DIRECTX9") == nullptr);
 }
 
 }  // namespace
