@@ -1,8 +1,9 @@
 #!/bin/bash
-# The main job: build the products, make a fresh Wine prefix, put the products in
-# the places the install tables name, start the panel (which starts the TV
-# program), and show it on the user's display, or, with no display, run it on
-# Xvfb and write a screenshot.
+# The main job: build the products and the install medium, make a fresh Wine
+# prefix (a PC with DirectX 9), install with Setup.exe from the medium (the
+# robot clicks through the wizard), start the installed panel (which starts
+# the TV program), and show it on the user's display, or, with no display,
+# run it on Xvfb and write a screenshot.
 #
 #   tools/run.sh [--screenshot FILE] [--seconds N]
 #
@@ -35,19 +36,20 @@ zel_wine_describe
 # Only the products: no tests, no benchmarks, one Windows build.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEL_BUILD_TESTS=OFF \
   -DZEL_WIN_ARCHES="$ZEL_WINE_ARCH" >/dev/null || exit 1
-cmake --build "$build" --target skins "$(zel_wine_build_target)" || exit 1
+cmake --build "$build" --target skins "$(zel_wine_build_target)" "medium_$ZEL_WINE_ARCH" || exit 1
 bin="$(zel_wine_bin_dir "$build")"
-for f in ZEL.exe ZtTV.dll video.ex_ robot.exe ZelPFile.ini; do
-  [ -f "$bin/$f" ] || { echo "the build made no $f"; exit 1; }
-done
+medium="$bin/../medium"
+[ -f "$bin/robot.exe" ] || { echo "the build made no robot.exe"; exit 1; }
+[ -f "$medium/SETUP.EXE" ] || { echo "the build made no install medium with SETUP.EXE"; exit 1; }
 
 on_user_display=""
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then on_user_display=1; fi
 zel_wine_up "$on_user_display" || exit 1
 trap zel_wine_down EXIT
 
-. "$root/tools/place-products.sh"
-zel_place_products "$bin"
+. "$root/tools/setup-install.sh"
+zel_install_with_setup "$bin" "$medium" || { echo "the install with Setup.exe failed"; exit 1; }
+echo "installed with Setup.exe into $ZEL_INSTALL_WINDIR"
 
 if [ -n "$on_user_display" ]; then
   echo "The panel runs on $DISPLAY; end it with Ctrl+C (or the tray menu's Close once the panel has one)."

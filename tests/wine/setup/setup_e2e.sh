@@ -2,7 +2,7 @@
 # Setup.exe from the install medium under Wine, in a fresh prefix of its own,
 # driven by robot.exe like a user.
 #
-#   setup_e2e.sh install [LANGUAGE] | needs-directx9
+#   setup_e2e.sh install [LANGUAGE] | copy-abort | needs-directx9
 #
 # install         the wizard pages one after another (Next, the licence's Yes,
 #                 Next; no restart on the closing page), then checks what the
@@ -12,13 +12,19 @@
 #                 folders; and the panel started from the shortcut comes up.
 #                 LANGUAGE (en, the default, or de) picks the user's language
 #                 and the page captions expected. A screenshot of each page is
-#                 kept in $ZEL_TEST_ARTEFACTS when it is set.
+#                 kept in $ZEL_TEST_ARTEFACTS when it is set. In English the
+#                 uninstaller then runs from the install folder: it moves
+#                 itself into the Windows folder, removes the install on its
+#                 hidden window's pages and ends without a restart.
+# copy-abort      from a medium without ZelSFile.ini (the last row) the copy
+#                 asks about the missing source; Abort ends Setup with what
+#                 was copied so far and nothing registered.
 # needs-directx9  in a prefix without the DirectX 9 class, Setup says so and
 #                 ends before any window is shown.
 #
 # Needs ZEL_WIN_BIN_DIR (tools/wine-env.sh); the medium is beside it.
 set -u
-scenario="${1:?usage: setup_e2e.sh install [en|de] | needs-directx9}"
+scenario="${1:?usage: setup_e2e.sh install [en|de] | copy-abort | needs-directx9}"
 language="${2:-en}"
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 . "$root/tools/wine-env.sh"
@@ -59,6 +65,21 @@ start_setup() {
 }
 setup_ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
 
+# next_pages <title>...: Next on each wizard page, once it is in front.
+next_pages() {
+  local page
+  for page in "$@"; do
+    robot wait-window - "$page" 30000
+    check "page \"$page\"" "$rc" "0"
+    shoot "${page//[ *]/-}"
+    if [ "$page" == "${pages[0]}" ]; then
+      robot control-text - "$page" 1020
+      check "the welcome text" "$out" "$welcome"
+    fi
+    robot click-control - "$page" 12324
+  done
+}
+
 if [ "$scenario" == needs-directx9 ]; then
   start_setup
   robot answer-box - OK 30000
@@ -74,19 +95,33 @@ text=For proper operation of this application software, please install DirectX 9
   exit
 fi
 
+if [ "$scenario" == copy-abort ]; then
+  cp -r "$medium" "$scratch/medium"
+  rm "$scratch/medium/ZelSFile.ini"
+  medium="$scratch/medium"
+  start_setup
+  next_pages "${pages[@]}"
+  # The copy dialog is a captionless dialog too: the box is told by its text.
+  missing="Cannot read source file $(wine winepath.exe -w "$medium" 2>/dev/null | tr -d '\r')\\ZelSFile.ini."
+  robot answer-box "$missing" Abort 60000
+  check "the missing source asked about" "$(grep -E '^(caption|buttons)=' <<<"$out")" \
+"caption=Setup
+buttons=Abort,Retry,Ignore"
+  wait_for 30 setup_ended
+  check "Setup ended" "$(setup_ended && echo yes)" "yes"
+  check "files copied so far stay" "$([ -f "$drive_c/Program Files/Tessaro/ZEL.exe" ] && echo yes)" "yes"
+  check "skins refreshed after Abort" "$(ls "$drive_c/Program Files/Tessaro/panelbmp3" | grep -c '\.bmp$')" "13"
+  robot ini-get win.ini AP 222APDirectory
+  check "nothing registered" "$rc" "1"
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+fi
+
 start_setup
 robot wait-window - Setup 30000
 check "the background window" "$rc" "0"
-for page in "${pages[@]}"; do
-  robot wait-window - "$page" 30000
-  check "page \"$page\"" "$rc" "0"
-  shoot "${page//[ *]/-}"
-  if [ "$page" == "${pages[0]}" ]; then
-    robot control-text - "$page" 1020
-    check "the welcome text" "$out" "$welcome"
-  fi
-  robot click-control - "$page" 12324
-done
+next_pages "${pages[@]}"
 # The copy, the icons note and the integration run; then the closing page.
 robot wait-window - "$complete" 120000
 check "page \"$complete\"" "$rc" "0"
@@ -138,6 +173,30 @@ robot wait-window "Zentavio Hovra" "Tv" 15000
 shoot panel
 robot post "${panel[@]}" 32772 0
 robot wait-gone "${panel[@]}" 10000
+robot wait-gone "Zentavio Hovra" "Tv" 10000
+
+if [ "$language" == en ]; then
+  # The group's uninstall item starts UNINSTAL.EXE in the install folder.
+  (cd "$install_unix" && wine UNINSTAL.EXE >"$scratch/uninstal.out" 2>&1) &
+  robot answer-box "This will remove Tessaro. Make sure you are not running Tessaro Application." OK 30000
+  check "the removal confirmed" "$rc" "0"
+  robot wait-window - "Remove Programs From Your Computer" 30000
+  check "the removal page" "$rc" "0"
+  removal_done() { robot control-text - "Remove Programs From Your Computer" 1014; [ "$rc" -eq 0 ]; }
+  wait_for 120 removal_done
+  shoot removed
+  robot control-text - "Remove Programs From Your Computer" 1014
+  check "the removal done" "$out" "Uninstall completed."
+  robot click-control - "Remove Programs From Your Computer" 12324
+  robot wait-window - "Uninstall Complete" 10000
+  robot click-control - "Uninstall Complete" 1016
+  robot click-control - "Uninstall Complete" 12325
+  robot wait-gone - Setup 30000
+  check "the uninstaller ended" "$rc" "0"
+  check "the relocated uninstaller" "$([ -f "$drive_c/windows/uninstal.exe" ] && echo yes)" "yes"
+  check "ZEL.exe removed" "$([ -e "$install_unix/ZEL.exe" ] && echo present || echo gone)" "gone"
+  check "the desktop shortcut removed" "$(ls "$HOME/Desktop" | grep -c 'Tessaro.lnk')" "0"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
