@@ -7,7 +7,8 @@
 #     (another vendor's PCI device, a DriverDesc in other letter case, oem INF
 #     files of other suppliers), then a snapshot: the registry exported, the
 #     files of drive_c and of the desktop listed, win.ini and system.ini.
-#  2. Setup.exe from the medium, its wizard clicked through.
+#  2. Setup.exe from the medium, its wizard clicked through
+#     (tools/setup-install.sh).
 #  3. The card's device, class and interface entries as its driver would
 #     leave them, under ControlSet001 and CurrentControlSet (separate trees
 #     under Wine), in the Enum trees and as oem INF files.
@@ -36,9 +37,9 @@ scratch="$(mktemp -d /tmp/zelroundtrip.XXXXXX)"
 trap 'zel_wine_down; rm -rf "$scratch"' EXIT
 . "$root/tests/wine/e2e_lib.sh"
 . "$root/tests/wine/setup/roundtrip_lib.sh"
+. "$root/tools/setup-install.sh"
 
 drive_c="$WINEPREFIX/drive_c"
-install_unix="$drive_c/Program Files/Tessaro"
 
 # 1. The machine before, once Wine's display driver has set up its volatile
 # keys (a first window does that).
@@ -48,22 +49,8 @@ seed_inf_files look-alikes
 snapshot "$scratch/before"
 
 # 2. The install.
-wine "$medium/SETUP.EXE" >"$scratch/setup.out" 2>&1 &
-setup_pid=$!
-setup_ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
-for page in "Welcome" "Software License Agreement" "Choose Destination Location"; do
-  robot wait-window - "$page" 30000
-  check "install page \"$page\"" "$rc" "0"
-  robot click-control - "$page" 12324
-done
-robot wait-window - "Setup Complete" 120000
-check "install page \"Setup Complete\"" "$rc" "0"
-robot click-control - "Setup Complete" 1009
-robot click-control - "Setup Complete" 12325
-wait_for 30 setup_ended
-check "Setup ended" "$(setup_ended && echo yes)" "yes"
-# The group window Wine's program manager opened stays; it is not ours.
-robot post-msg - Tessaro WM_CLOSE
+zel_install_with_setup "$bin" "$medium"
+check "Setup installed" "$?" "0"
 
 # 3. The card's driver entries.
 seed_registry card
