@@ -62,6 +62,12 @@ check_keys_present "$scratch/seeded" card seeded
 # 4. The panel and TV program, then the uninstaller from its group item.
 panel=("Zentavio Driftcam" "Panel")
 tv=("Zentavio Hovra" "Tv")
+# The companions the install started: the remote agent and the scheduler.
+companions=("Zentavio Hovra" "Remote" "Zentavio Schedule Recording" "Schedule Recording")
+for ((i = 0; i < ${#companions[@]}; i += 2)); do
+  robot wait-window "${companions[@]:i:2}" 15000
+  check "the install started \"${companions[i + 1]}\"" "$rc" "0"
+done
 # The TV stand-in logs beside the settings file unless told otherwise: that
 # would keep the install folder.
 export ZEL_TV_LOG="Z:${scratch//\//\\}\\video.log"
@@ -70,6 +76,11 @@ robot wait-window "${panel[@]}" 30000
 check "the panel runs" "$rc" "0"
 robot wait-window "${tv[@]}" 30000
 check "the TV program runs" "$rc" "0"
+
+programs=(ZEL.exe video.ex_ remote.exe RecSche.exe)
+for program in "${programs[@]}"; do
+  check "a $program process" "$(not_running "$program" || echo running)" "running"
+done
 
 group="$(find "$drive_c" -type d -name Tessaro -path '*Programs*' 2>/dev/null | head -n 1)"
 wine start /unix "$group/Tessaro Uninstall.lnk" >"$scratch/uninstall.out" 2>&1
@@ -92,7 +103,7 @@ robot wait-gone "${panel[@]}" 15000
 check "the panel ended" "$rc" "0"
 robot wait-gone "${tv[@]}" 15000
 check "the TV program ended" "$rc" "0"
-for program in ZEL.exe video.ex_; do
+for program in "${programs[@]}"; do
   wait_for 15 not_running "$program"
   check "no $program process" "$(not_running "$program" && echo none)" "none"
 done
