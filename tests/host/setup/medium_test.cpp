@@ -35,8 +35,6 @@ TEST(InstallMedium, HoldsExactlyTheTablesSourceNamesAndTheSkins) {
   std::set<std::string> expected{"panelbmp1", "panelbmp2", "panelbmp3"};
   for (const FileEntry& row : kInstallFiles) expected.insert(std::string(row.source_name));
   std::set<std::string> found = names_in(kMedium);
-  // SETUP.EXE joins the medium once the Windows build makes Setup.exe.
-  if (!found.count("SETUP.EXE")) expected.erase("SETUP.EXE");
   EXPECT_EQ(found, expected);
 
   for (const std::string& name : found) {

@@ -103,6 +103,9 @@ if [ "$scenario" == copy-abort ]; then
   next_pages "${pages[@]}"
   # The copy dialog is a captionless dialog too: the box is told by its text.
   missing="Cannot read source file $(wine winepath.exe -w "$medium" 2>/dev/null | tr -d '\r')\\ZelSFile.ini."
+  # The box's caption is "Setup", as is the background window's title.
+  robot wait-window "#32770" Setup 60000
+  shoot copy-dialog
   robot answer-box "$missing" Abort 60000
   check "the missing source asked about" "$(grep -E '^(caption|buttons)=' <<<"$out")" \
 "caption=Setup
@@ -193,7 +196,9 @@ if [ "$language" == en ]; then
   robot click-control - "Uninstall Complete" 12325
   robot wait-gone - Setup 30000
   check "the uninstaller ended" "$rc" "0"
-  check "the relocated uninstaller" "$([ -f "$drive_c/windows/uninstal.exe" ] && echo yes)" "yes"
+  # Whole, though larger than any fixed read buffer would hold.
+  check "the relocated uninstaller is Setup.exe whole" \
+    "$(cmp -s "$drive_c/windows/uninstal.exe" "$medium/SETUP.EXE" && echo same)" "same"
   check "ZEL.exe removed" "$([ -e "$install_unix/ZEL.exe" ] && echo present || echo gone)" "gone"
   check "the desktop shortcut removed" "$(ls "$HOME/Desktop" | grep -c 'Tessaro.lnk')" "0"
 fi
