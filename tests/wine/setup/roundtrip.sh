@@ -77,9 +77,6 @@ check "the panel runs" "$rc" "0"
 robot wait-window "${tv[@]}" 30000
 check "the TV program runs" "$rc" "0"
 
-# A user uninstalls a panel that has finished starting: once, with the
-# uninstaller started at once, the panel under load outlived its WM_DESTROY.
-sleep 2
 programs=(ZEL.exe video.ex_ remote.exe RecSche.exe)
 for program in "${programs[@]}"; do
   check "a $program process" "$(not_running "$program" || echo running)" "running"
