@@ -101,6 +101,12 @@ check "the uninstaller ended" "$rc" "0"
 
 robot wait-gone "${panel[@]}" 15000
 check "the panel ended" "$rc" "0"
+if [ "$rc" -ne 0 ] && [ -n "${ZEL_TEST_ARTEFACTS:-}" ]; then
+  # What the panel shows when it outlives the uninstall, and what the TV got.
+  mkdir -p "$ZEL_TEST_ARTEFACTS"
+  import -window root "$ZEL_TEST_ARTEFACTS/roundtrip-panel-left.png" 2>/dev/null
+  cp "$scratch/video.log" "$ZEL_TEST_ARTEFACTS/roundtrip-video.log" 2>/dev/null
+fi
 robot wait-gone "${tv[@]}" 15000
 check "the TV program ended" "$rc" "0"
 for program in "${programs[@]}"; do
