@@ -18,8 +18,9 @@
 // end its sheet.
 //
 // A wizard sheet (run_wizard) makes each page when it first comes to the
-// front: on_init, then on_set_active. Next asks the page on_kill_active, then
-// on_wizard_next; Back asks on_kill_active and goes to the page before;
+// front: on_init, then on_set_active. Next asks the page on_wizard_next, and
+// when that goes on, on_kill_active; Back asks on_kill_active and goes to the
+// page before;
 // Finish asks on_wizard_finish; Cancel asks on_query_cancel. A page sets the
 // sheet's buttons through its view (set_wizard_buttons, the sheet_button_
 // calls). A timer a page sets comes back to it as on_timer until killed.

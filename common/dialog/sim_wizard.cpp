@@ -42,11 +42,10 @@ void SimWizard::press(ControlId button) {
 void SimWizard::press_next() {
   press(sheet::kNext);
   SimDialog& p = page();
-  if (!p.controller().on_kill_active(p)) return;
   switch (p.controller().on_wizard_next(p)) {
     case WizardMove::kGoOn:
       // Next on the last page has nowhere to go.
-      if (current_ + 1 < pages_.size()) activate(current_ + 1);
+      if (current_ + 1 < pages_.size() && p.controller().on_kill_active(p)) activate(current_ + 1);
       return;
     case WizardMove::kStay:
       return;

@@ -45,8 +45,8 @@ TEST(SimWizard, PagesFollowThePlatformsOrderAndEndAsTheyAnswer) {
     w.press_finish();
   });
   EXPECT_EQ(host.run_wizard("Tessaro", pages, 0), kIdOk);
-  EXPECT_EQ(log, (std::vector<std::string>{"inita", "activea", "killa", "nexta", "initb", "activeb", "killb",
-                                           "activea", "killa", "nexta", "activeb", "killb", "killb", "nextb",
+  EXPECT_EQ(log, (std::vector<std::string>{"inita", "activea", "nexta", "killa", "initb", "activeb", "killb",
+                                           "activea", "nexta", "killa", "activeb", "nextb", "killb", "nextb", "killb",
                                            "initc", "activec", "cancel?c", "finishc"}));
   const WizardRun& run = host.wizard_runs().at(0);
   EXPECT_EQ(run.shown_pages, (std::vector<int>{1, 2, 1, 2, 3}));

@@ -22,8 +22,10 @@ void press(DialogView& page, int button) {
   PostMessageA(GetParent(reinterpret_cast<HWND>(page.window())), PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
 }
 
+// The button's own visibility: the sheet may not be on screen yet.
 bool sheet_button_shown(DialogView& page, ControlId button) {
-  return IsWindowVisible(GetDlgItem(GetParent(reinterpret_cast<HWND>(page.window())), button)) != FALSE;
+  const HWND item = GetDlgItem(GetParent(reinterpret_cast<HWND>(page.window())), button);
+  return (GetWindowLongA(item, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 using Page = test::LoggingWizardPage;
@@ -56,8 +58,10 @@ TEST_F(WizardHost, NextGoesOnAndAPageEndsTheSheetWithOk) {
   EXPECT_EQ(host.run_wizard("Tessaro", pages, 0), kIdOk);
   EXPECT_EQ(next_caption, "Yes");
   EXPECT_FALSE(back_shown);
-  EXPECT_EQ(log, (std::vector<std::string>{"inita", "activea", "timer5a", "killa", "nexta", "initb", "activeb",
-                                           "killb", "nextb"}));
+  // Next asks the page first and takes its leave only when it goes on; a
+  // page that ends the sheet stays in front to the end.
+  EXPECT_EQ(log, (std::vector<std::string>{"inita", "activea", "timer5a", "nexta", "killa", "initb", "activeb",
+                                           "nextb"}));
 }
 
 TEST_F(WizardHost, CancelAsksThePageAndFinishEndsWithOk) {
