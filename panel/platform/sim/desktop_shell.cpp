@@ -61,13 +61,14 @@ WindowId Process::create_list_window(WindowId owner, std::span<const int> icons,
     return kNoWindow;
   }
   record(line);
-  const WindowId id{desktop_.next_window_++};
+  const WindowId id = desktop_.core_.add_window(
+      std::string(kListViewClass), "",
+      [](WindowId window, const Message& message) { return list_view_procedure.handle(window, message); });
   Desktop::WindowRecord& w = desktop_.windows_[id.value];
   w.state.class_name = kListViewClass;
   w.state.process = name_;
   w.state.style = ws::kPopup;
   w.owner = this;
-  w.handler = &list_view_procedure;
   desktop_.list_windows_[id.value] = ListWindowState{owner, {icons.begin(), icons.end()}, notify_message, {}};
   return id;
 }

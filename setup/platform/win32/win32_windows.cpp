@@ -9,6 +9,10 @@ namespace {
 
 // A program that has stopped answering would otherwise hold the uninstaller
 // for ever; a working one handles these messages well within this time.
+// Without SMTO_ABORTIFHUNG: the system calls a program "hung" after 5 s
+// without reading its queue, and the panel's first start blocks its thread
+// for 6 s before it offers the channel scan; the send must wait that out,
+// or the panel would miss its WM_DESTROY and outlive the uninstall.
 constexpr UINT kSendTimeoutMs = 30'000;
 
 }  // namespace
@@ -19,7 +23,7 @@ bool Win32Windows::send_message(std::string_view window_class, std::string_view 
   HWND window = FindWindowA(class_name.empty() ? nullptr : class_name.c_str(), caption.c_str());
   if (!window) return false;
   DWORD_PTR result = 0;
-  SendMessageTimeoutA(window, message, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);
+  SendMessageTimeoutA(window, message, 0, 0, SMTO_NORMAL, kSendTimeoutMs, &result);
   return true;
 }
 

@@ -74,6 +74,9 @@ export ZEL_TV_LOG="Z:${scratch//\//\\}\\video.log"
 wine start /unix "$HOME/Desktop/Tessaro.lnk" >"$scratch/start.out" 2>&1
 robot wait-window "${panel[@]}" 30000
 check "the panel runs" "$rc" "0"
+# A first start asks for the country; OK takes the system's.
+robot answer-box - OK 15000
+check "the first start's country dialog answered" "$rc" "0"
 robot wait-window "${tv[@]}" 30000
 check "the TV program runs" "$rc" "0"
 

@@ -172,6 +172,9 @@ panel=("Zentavio Driftcam" "Panel")
 wine start /unix "$HOME/Desktop/Tessaro.lnk" >"$scratch/start.out" 2>&1
 robot wait-window "${panel[@]}" 30000
 check "the panel started from the shortcut" "$rc" "0"
+# A first start asks for the country; OK takes the system's.
+robot answer-box - OK 15000
+check "the first start's country dialog answered" "$rc" "0"
 robot wait-window "Zentavio Hovra" "Tv" 15000
 shoot panel
 robot post "${panel[@]}" 32772 0
