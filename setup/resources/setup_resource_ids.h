@@ -58,15 +58,7 @@ inline constexpr int kChooserDrives = 1137;
 inline constexpr int kChooserFileName = 1152;     // hidden
 }  // namespace ctl
 
-// The wizard sheet's own buttons.
-namespace sheet {
-inline constexpr int kBack = 12323;
-inline constexpr int kNext = 12324;
-inline constexpr int kCancel = 2;
-// PSM_SETWIZBUTTONS bits.
-inline constexpr int kBackButton = 1;
-inline constexpr int kNextButton = 2;
-inline constexpr int kFinishButton = 4;
-}  // namespace sheet
+// The wizard sheet's own buttons and the wizard-button bits are
+// zel::dialog::sheet (common/dialog/dialog_view.h).
 
 }  // namespace zel::setup::res
