@@ -155,10 +155,11 @@ check "no TV window before the test" "$rc" 0
 
 install_panel
 cp "$bin/ZtTV.dll" "$system_dll"
-# Air TV on channel 5, both channel lists scanned: the start draws the TV
-# plate, the channel digits and the Air lamp and asks for no scan. The
-# simulated panel starts from the same file.
-printf '[HovraCrossbar]\r\nInputSource=4\r\n[TVTuner]\r\nTVChannelAir=5\r\n[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n' \
+# Air TV on channel 5, both channel lists scanned, the country chosen: the
+# start draws the TV plate, the channel digits and the Air lamp and asks
+# neither for the country nor for a scan. The simulated panel starts from the
+# same file.
+printf '[HOVRA]\r\nCountryCode=49\r\n[HovraCrossbar]\r\nInputSource=4\r\n[TVTuner]\r\nTVChannelAir=5\r\n[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n' \
   >"$scratch/ZelSFile.ini"
 cp "$scratch/ZelSFile.ini" "$install_unix/"
 # Nothing of the test sits under the mouse pointer.
