@@ -83,16 +83,6 @@ class NullDisplay : public Display, NullRole {
   void on_paint() override { refuse("Display::on_paint"); }
 };
 
-class NullChannelListWindow final : public ChannelListWindow, NullRole {
- public:
-  explicit NullChannelListWindow(Refusal refusal) : NullRole(std::move(refusal)) {}
-  void refill() override { refuse("ChannelListWindow::refill"); }
-  void set_items(std::span<const ChannelListItem>) override { refuse("ChannelListWindow::set_items"); }
-  void show(bool) override { refuse("ChannelListWindow::show"); }
-  void destroy() override { refuse("ChannelListWindow::destroy"); }
-  platform::WindowId window() override { return platform::kNoWindow; }
-};
-
 class NullMixer final : public Mixer, NullRole {
  public:
   explicit NullMixer(Refusal refusal) : NullRole(std::move(refusal)) {}
