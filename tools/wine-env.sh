@@ -125,18 +125,22 @@ zel_wine_up() {
 
   ZEL_XVFB_PID=""
   if [ -z "$want_real_display" ] || [ -z "${DISPLAY:-}" ]; then
-    local n
-    for n in $(seq 90 140); do
-      if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then break; fi
-    done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display number itself and writes it to the file: two
+    # runs starting together on one machine must never share a server, or the
+    # first one's shutdown breaks the second one's windows.
+    local number_file="$ZEL_WINE_SCRATCH/display" i
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     ZEL_XVFB_PID=$!
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 1 50); do
-      [ -e "/tmp/.X11-unix/X$n" ] && break
+    for i in $(seq 1 100); do
+      grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null && break
       sleep 0.1
     done
+    if ! grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; then
+      echo "Xvfb did not start" >&2
+      zel_wine_down
+      return 1
+    fi
+    export DISPLAY=":$(head -n 1 "$number_file")"
   fi
 
   if ! wine wineboot.exe -i >/dev/null 2>&1 || [ ! -d "$WINEPREFIX/drive_c/windows/system32" ]; then
