@@ -204,6 +204,40 @@ TEST_F(PanelWindowTest, HeldMovesDragTheWindowOrSetTheVolume) {
                "SetCapture(Panel)", "ReleaseCapture()");
 }
 
+// A press off the buttons and a held move onto one is a drag: the move loop
+// gets the mouse, and the release over the button sends no command.
+TEST_F(PanelWindowTest, APressOffTheButtonsThenAHeldMoveOntoOneDragsTheWindow) {
+  load();
+  const Point on = centre_of(button::kVolDown);
+  mouse(wm::kMouseMove, 400, 160);
+  mouse(wm::kLButtonDown, 400, 160);
+  to_panel(Message{wm::kMouseMove, 1, mouse_at(on.x, on.y)});
+  mouse(wm::kLButtonUp, on.x, on.y);
+  desktop.advance(1000);
+  EXPECT_EQ(platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel"}),
+            std::vector<std::string>{"SendMessage(Panel, WM_SYSCOMMAND, 61458, 0)"});
+  EXPECT_EQ(hover_button(), core::kNoButton);
+}
+
+// REC (skin x 36, width 31) is hit strictly inside its edges, moved by the
+// content offset (96) once the wing opens on the left.
+TEST_F(PanelWindowTest, RecIsHitInsideItsEdgesBeforeAndAfterTheWingOpens) {
+  load();
+  const struct {
+    bool wing_open;
+    int first, last;
+  } kCases[] = {{false, 37, 66}, {true, 133, 162}};
+  for (const auto& c : kCases) {
+    if (c.wing_open) to_panel(platform::command_message(core::cmd::kChannelListWing, 0));
+    for (const int x : {c.first - 1, c.first, c.last, c.last + 1}) {
+      SCOPED_TRACE(::testing::Message() << "x " << x << (c.wing_open ? " wing open" : ""));
+      mouse(wm::kMouseMove, x, 24);
+      EXPECT_EQ(hover_button() == button::kRec, x >= c.first && x <= c.last);
+      mouse(wm::kMouseMove, 0xFFFF, 0xFFFF);
+    }
+  }
+}
+
 TEST_F(PanelWindowTest, APressDestroysAStrayRendererWindow) {
   load();
   platform::sim::Process& player = desktop.add_process("player");
@@ -217,13 +251,14 @@ TEST_F(PanelWindowTest, APressDestroysAStrayRendererWindow) {
   EXPECT_EQ(desktop.find(std::nullopt, "ActiveMovie Window"), platform::kNoWindow);
 }
 
-// The keyboard map and its gate: during a recording only Up, Down and F.
+// The keyboard map and its gate: while the panel records, scans, previews or
+// runs time shift only Up, Down and F.
 TEST_F(PanelWindowTest, KeysGiveTheirCommandsAndTheGateKeepsUpDownAndF) {
   load();
   const struct {
     std::uint32_t key;
     const char* line;  // with recording off
-    bool during_recording;
+    bool while_busy;
   } kKeys[] = {
       {0x20, "SendMessage(Panel, WM_COMMAND, 40040, 0)", false},
       {0x21, "SendMessage(Panel, WM_COMMAND, 40008, 0)", false},
@@ -237,18 +272,26 @@ TEST_F(PanelWindowTest, KeysGiveTheirCommandsAndTheGateKeepsUpDownAndF) {
       {0x6D, "PostMessage(Panel, WM_COMMAND, 40015, 0)", false},
       {'Q', nullptr, false},
   };
-  for (const bool recording : {false, true}) {
-    state().recording = recording;
+  const struct {
+    const char* name;
+    bool core::PanelState::*flag;  // null: the panel is idle
+  } kStates[] = {{"idle", nullptr},         {"recording", &core::PanelState::recording},
+                 {"cable scan", &core::PanelState::cableScan}, {"air scan", &core::PanelState::airScan},
+                 {"preview", &core::PanelState::preview},   {"time shift", &core::PanelState::timeShift},
+                 {"FM scan", &core::PanelState::fmScan},    {"full scan", &core::PanelState::fullScan}};
+  for (const auto& busy : kStates) {
+    if (busy.flag != nullptr) state().*busy.flag = true;
     for (const auto& k : kKeys) {
-      SCOPED_TRACE(::testing::Message() << "key " << k.key << (recording ? " recording" : ""));
+      SCOPED_TRACE(::testing::Message() << "key " << k.key << ", " << busy.name);
       process.clear_calls();
       to_panel(Message{wm::kKeyDown, k.key, 0});
       const auto given =
           platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel", "PostMessage(Panel"});
-      const bool expected = k.line != nullptr && (!recording || k.during_recording);
+      const bool expected = k.line != nullptr && (busy.flag == nullptr || k.while_busy);
       EXPECT_EQ(given, expected ? std::vector<std::string>{k.line} : std::vector<std::string>{});
       desktop.pump();
     }
+    if (busy.flag != nullptr) state().*busy.flag = false;
   }
 }
 
@@ -416,6 +459,45 @@ TEST_F(ZelProgramTest, TheChannelListTunesAndNamesItsEntries) {
   list_event(core::list_event::kKey, 0x21);
   desktop.advance(20);  // the step timer, at the system's shortest period
   EXPECT_EQ(platform::sim::calls_starting_with(tv_log, {"cmd 8000"}), std::vector<std::string>{"cmd 8000 2"});
+
+  // During a recording the panel's own keys meet the key gate, the list's
+  // keys do not.
+  app.panel().state().recording = true;
+  process.clear_calls();
+  send(Message{wm::kKeyDown, 0x21, 0});
+  EXPECT_TRUE(platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel, WM_COMMAND"}).empty());
+  list_event(core::list_event::kKey, 0x21);
+  EXPECT_EQ(platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel, WM_COMMAND"}),
+            std::vector<std::string>{"SendMessage(Panel, WM_COMMAND, 40008, 0)"});
+  app.panel().state().recording = false;
+}
+
+// Open the TV chosen in the tray menu wakes the panel from standby: the TV
+// program runs again and the panel shows.
+TEST_F(ZelProgramTest, OpenTheTvInTheTrayMenuWakesThePanelFromStandby) {
+  desktop.file(skin::test::kSettingsPath)
+      .load("[HOVRA]\nCountryCode=49\n[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
+  tv::TvOptions options;
+  std::vector<std::string> tv_log;
+  testing::SimTvProgram::install(desktop, options, tv_log);
+  ZelProgram app(process.platform(), drawing.drawing(), dialogs);
+  ASSERT_FALSE(app.start().has_value());
+  desktop.pump();
+  const WindowId panel = app.panel().state().panelWindow;
+  const auto send = [&](const Message& m) {
+    user.send_message(panel, m);
+    desktop.pump();
+  };
+  send(platform::command_message(core::cmd::kStandby, 0));
+  ASSERT_TRUE(app.panel().state().standby);
+  ASSERT_FALSE(desktop.find("Zentavio Hovra", "Tv"));
+
+  desktop.script_menu_choices({44000});
+  send(Message{core::kTrayMessage, 108, 516});
+  EXPECT_FALSE(app.panel().state().standby);
+  EXPECT_TRUE(desktop.find("Zentavio Hovra", "Tv"));
+  EXPECT_TRUE(app.panel().state().panelShown);
+  EXPECT_TRUE(desktop.window(panel)->visible);
 }
 
 // The program's wiring: every command the table gives to the panel has one
