@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -360,32 +361,42 @@ class ZelProgramTest : public ::testing::Test {
     zel::testing::install_tuner_library(process);
   }
 
+  // Starts the program with this settings file and the TV program stand-in
+  // (its log in tv_log); `traced`: the roles' calls go to trace.
+  ZelProgram& start_with_tv(std::string settings, bool traced = false) {
+    desktop.file(skin::test::kSettingsPath).load(std::move(settings));
+    testing::SimTvProgram::install(desktop, tv_options, tv_log);
+    core::Trace tracer;
+    if (traced) tracer = [this](std::string line) { trace.push_back(std::move(line)); };
+    program.emplace(process.platform(), drawing.drawing(), dialogs, std::move(tracer));
+    EXPECT_FALSE(program->start().has_value());
+    desktop.pump();
+    return *program;
+  }
+  // A message from another program to the started panel, then the queues run.
+  void send(const Message& m) {
+    user.send_message(program->panel().state().panelWindow, m);
+    desktop.pump();
+  }
+
+  tv::TvOptions tv_options;
+  std::vector<std::string> tv_log;
+  std::vector<std::string> trace;
   platform::sim::Desktop desktop;
   platform::sim::Process& process = desktop.add_process("panel");
   platform::sim::Process& user = desktop.add_process("user");
   platform::sim::SimDrawing drawing{desktop};
   dialog::sim::SimDialogHost dialogs;
+  std::optional<ZelProgram> program;
 };
 
 // The program's composition: the core sends itself the side-wing command and
 // the button commands, and they reach their owners.
 TEST_F(ZelProgramTest, AClickOnSkinChangesTheSetAndStandbyClosesTheOpenWing) {
   desktop.file(skin::test::kSkinPath).load("[Panel]\nPanelNow=1\nHavePanel=2\n");
-  desktop.file(skin::test::kSettingsPath)
-      .load("[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
   skin::test::put_skin_set(drawing, 2);
-  tv::TvOptions options;
-  std::vector<std::string> tv_log;
-  testing::SimTvProgram::install(desktop, options, tv_log);
-
-  ZelProgram app(process.platform(), drawing.drawing(), dialogs);
-  ASSERT_FALSE(app.start().has_value());
-  desktop.pump();
+  ZelProgram& app = start_with_tv("[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
   const WindowId panel = app.panel().state().panelWindow;
-  const auto send = [&](const Message& m) {
-    user.send_message(panel, m);
-    desktop.pump();
-  };
 
   send(platform::command_message(core::cmd::kChannelListWing, 0));
   ASSERT_TRUE(app.panel().state().leftListOpen);
@@ -409,23 +420,11 @@ TEST_F(ZelProgramTest, AClickOnSkinChangesTheSetAndStandbyClosesTheOpenWing) {
 // one in the channel name dialog (Save keeps it open and the list shows the
 // name), and a key in the list is the panel's key.
 TEST_F(ZelProgramTest, TheChannelListTunesAndNamesItsEntries) {
-  desktop.file(skin::test::kSettingsPath)
-      .load("[HOVRA]\nCountryCode=44\nMin=1\nMax=5\n[HovraCrossbar]\nInputSource=3\n"
-            "[CHANNELLIST]\nALREADYSCAN=TRUE\n2=TRUE\n4=TRUE\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n"
-            "[CHANNELLISTFM]\nFM=1\n1=875\n[Cable channel Name]\n2=Sport\n");
-  tv::TvOptions options;
-  std::vector<std::string> tv_log;
-  testing::SimTvProgram::install(desktop, options, tv_log);
-  std::vector<std::string> trace;
-  ZelProgram app(process.platform(), drawing.drawing(), dialogs,
-                 [&trace](std::string line) { trace.push_back(std::move(line)); });
-  ASSERT_FALSE(app.start().has_value());
-  desktop.pump();
-  const WindowId panel = app.panel().state().panelWindow;
-  const auto send = [&](const Message& m) {
-    user.send_message(panel, m);
-    desktop.pump();
-  };
+  ZelProgram& app = start_with_tv(
+      "[HOVRA]\nCountryCode=44\nMin=1\nMax=5\n[HovraCrossbar]\nInputSource=3\n"
+      "[CHANNELLIST]\nALREADYSCAN=TRUE\n2=TRUE\n4=TRUE\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n"
+      "[CHANNELLISTFM]\nFM=1\n1=875\n[Cable channel Name]\n2=Sport\n",
+      true);
   const auto list_event = [&](std::uintptr_t event, std::intptr_t argument) {
     send(Message{core::kChannelListMessage, event, argument});
   };
@@ -475,19 +474,9 @@ TEST_F(ZelProgramTest, TheChannelListTunesAndNamesItsEntries) {
 // Open the TV chosen in the tray menu wakes the panel from standby: the TV
 // program runs again and the panel shows.
 TEST_F(ZelProgramTest, OpenTheTvInTheTrayMenuWakesThePanelFromStandby) {
-  desktop.file(skin::test::kSettingsPath)
-      .load("[HOVRA]\nCountryCode=49\n[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
-  tv::TvOptions options;
-  std::vector<std::string> tv_log;
-  testing::SimTvProgram::install(desktop, options, tv_log);
-  ZelProgram app(process.platform(), drawing.drawing(), dialogs);
-  ASSERT_FALSE(app.start().has_value());
-  desktop.pump();
+  ZelProgram& app =
+      start_with_tv("[HOVRA]\nCountryCode=49\n[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
   const WindowId panel = app.panel().state().panelWindow;
-  const auto send = [&](const Message& m) {
-    user.send_message(panel, m);
-    desktop.pump();
-  };
   send(platform::command_message(core::cmd::kStandby, 0));
   ASSERT_TRUE(app.panel().state().standby);
   ASSERT_FALSE(desktop.find("Zentavio Hovra", "Tv"));
