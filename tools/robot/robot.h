@@ -67,6 +67,8 @@ int window_style(const Invocation& call);
 int press_key(const Invocation& call);
 int click(const Invocation& call);
 int drag(const Invocation& call);
+int hover(const Invocation& call);
+int mouse_capture(const Invocation& call);
 int answer_box(const Invocation& call);
 int ini_get(const Invocation& call);
 int ini_set(const Invocation& call);

@@ -190,6 +190,14 @@ std::optional<POINT> screen_point_on(HWND window, int x, int y) {
   return screen;
 }
 
+// A mouse move to a screen point through the input queue.
+void move_mouse_to(POINT screen) {
+  INPUT move = mouse_input(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  move.mi.dx = absolute(screen.x, GetSystemMetrics(SM_CXSCREEN));
+  move.mi.dy = absolute(screen.y, GetSystemMetrics(SM_CYSCREEN));
+  SendInput(1, &move, sizeof move);
+}
+
 }  // namespace
 
 int press_key(const Invocation& call) {
@@ -246,14 +254,29 @@ int drag(const Invocation& call) {
   if (SendInput(1, &down, sizeof down) != 1) return fail("SendInput refused the button press");
   Sleep(kSettleMs);
   for (int step = 1; step <= kDragSteps; ++step) {
-    INPUT move = mouse_input(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
-    move.mi.dx = absolute(from->x + (to.x - from->x) * step / kDragSteps, GetSystemMetrics(SM_CXSCREEN));
-    move.mi.dy = absolute(from->y + (to.y - from->y) * step / kDragSteps, GetSystemMetrics(SM_CYSCREEN));
-    SendInput(1, &move, sizeof move);
+    move_mouse_to(POINT{from->x + (to.x - from->x) * step / kDragSteps, from->y + (to.y - from->y) * step / kDragSteps});
     Sleep(kDragStepMs);
   }
   INPUT up = mouse_input(MOUSEEVENTF_LEFTUP);
   SendInput(1, &up, sizeof up);
+  Sleep(kSettleMs);
+  return kOk;
+}
+
+int hover(const Invocation& call) {
+  const HWND window = require_window(call.args[0], call.args[1]);
+  if (window == nullptr) return kFailure;
+  const int x = static_cast<int>(number_arg(call, 2, 0));
+  const int y = static_cast<int>(number_arg(call, 3, 0));
+  POINT screen{x, y};
+  if (call.has_flag("--anywhere")) {
+    ClientToScreen(window, &screen);
+  } else {
+    const std::optional<POINT> on = screen_point_on(window, x, y);
+    if (!on) return kFailure;
+    screen = *on;
+  }
+  move_mouse_to(screen);
   Sleep(kSettleMs);
   return kOk;
 }

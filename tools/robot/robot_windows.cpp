@@ -174,4 +174,25 @@ int window_style(const Invocation& call) {
   return kOk;
 }
 
+// The mouse capture of the window's thread, as that thread's GetCapture
+// would answer: this window, another one, or none.
+int mouse_capture(const Invocation& call) {
+  const HWND window = require_window(call.args[0], call.args[1]);
+  if (window == nullptr) return kFailure;
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) == FALSE) {
+    return fail("GetGUIThreadInfo failed");
+  }
+  if (info.hwndCapture == nullptr) {
+    std::printf("capture=none\n");
+  } else if (info.hwndCapture == window) {
+    std::printf("capture=this\n");
+  } else {
+    std::printf("capture=other %s \"%s\"\n", window_class_name(info.hwndCapture).c_str(),
+                window_text(info.hwndCapture).c_str());
+  }
+  return kOk;
+}
+
 }  // namespace robot

@@ -119,6 +119,24 @@ TEST_F(OtherWindowsTest, TheChannelListWindowFollowsTheWing) {
   EXPECT_FALSE(desktop.window(list)->alive) << "the shutdown destroys it";
 }
 
+// Up and Down belong to the list while it has the keyboard focus: the volume
+// stays; with the focus back on the panel Up raises it.
+TEST_F(OtherWindowsTest, UpAndDownLeaveTheVolumeWhileTheListHasTheFocus) {
+  send_command(core::cmd::kChannelListWing);
+  const WindowId list = program.channel_list().window();
+  ASSERT_TRUE(list);
+  core::PanelState& state = program.panel().state();
+  state.volume = 100;
+  process.platform().windows.set_focus(list);
+  send_command(core::cmd::kUp);
+  EXPECT_EQ(state.volume, 100);
+  send_command(core::cmd::kDown);
+  EXPECT_EQ(state.volume, 100);
+  process.platform().windows.set_focus(panel());
+  send_command(core::cmd::kUp);
+  EXPECT_EQ(state.volume, 110);
+}
+
 // The list's user events reach the panel window as one message that the
 // feature owning the list's content can take.
 TEST_F(OtherWindowsTest, TheListsEventsReachThePanelAsOneMessage) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,40 @@ TEST_F(PanelWindowTest, HeldMovesDragTheWindowOrSetTheVolume) {
                "SetCapture(Panel)", "ReleaseCapture()");
 }
 
+// A press off the buttons and a held move onto one is a drag: the move loop
+// gets the mouse, and the release over the button sends no command.
+TEST_F(PanelWindowTest, APressOffTheButtonsThenAHeldMoveOntoOneDragsTheWindow) {
+  load();
+  const Point on = centre_of(button::kVolDown);
+  mouse(wm::kMouseMove, 400, 160);
+  mouse(wm::kLButtonDown, 400, 160);
+  to_panel(Message{wm::kMouseMove, 1, mouse_at(on.x, on.y)});
+  mouse(wm::kLButtonUp, on.x, on.y);
+  desktop.advance(1000);
+  EXPECT_EQ(platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel"}),
+            std::vector<std::string>{"SendMessage(Panel, WM_SYSCOMMAND, 61458, 0)"});
+  EXPECT_EQ(hover_button(), core::kNoButton);
+}
+
+// REC (skin x 36, width 31) is hit strictly inside its edges, moved by the
+// content offset (96) once the wing opens on the left.
+TEST_F(PanelWindowTest, RecIsHitInsideItsEdgesBeforeAndAfterTheWingOpens) {
+  load();
+  const struct {
+    bool wing_open;
+    int first, last;
+  } kCases[] = {{false, 37, 66}, {true, 133, 162}};
+  for (const auto& c : kCases) {
+    if (c.wing_open) to_panel(platform::command_message(core::cmd::kChannelListWing, 0));
+    for (const int x : {c.first - 1, c.first, c.last, c.last + 1}) {
+      SCOPED_TRACE(::testing::Message() << "x " << x << (c.wing_open ? " wing open" : ""));
+      mouse(wm::kMouseMove, x, 24);
+      EXPECT_EQ(hover_button() == button::kRec, x >= c.first && x <= c.last);
+      mouse(wm::kMouseMove, 0xFFFF, 0xFFFF);
+    }
+  }
+}
+
 TEST_F(PanelWindowTest, APressDestroysAStrayRendererWindow) {
   load();
   platform::sim::Process& player = desktop.add_process("player");
@@ -217,13 +252,14 @@ TEST_F(PanelWindowTest, APressDestroysAStrayRendererWindow) {
   EXPECT_EQ(desktop.find(std::nullopt, "ActiveMovie Window"), platform::kNoWindow);
 }
 
-// The keyboard map and its gate: during a recording only Up, Down and F.
+// The keyboard map and its gate: while the panel records, scans, previews or
+// runs time shift only Up, Down and F.
 TEST_F(PanelWindowTest, KeysGiveTheirCommandsAndTheGateKeepsUpDownAndF) {
   load();
   const struct {
     std::uint32_t key;
     const char* line;  // with recording off
-    bool during_recording;
+    bool while_busy;
   } kKeys[] = {
       {0x20, "SendMessage(Panel, WM_COMMAND, 40040, 0)", false},
       {0x21, "SendMessage(Panel, WM_COMMAND, 40008, 0)", false},
@@ -237,18 +273,26 @@ TEST_F(PanelWindowTest, KeysGiveTheirCommandsAndTheGateKeepsUpDownAndF) {
       {0x6D, "PostMessage(Panel, WM_COMMAND, 40015, 0)", false},
       {'Q', nullptr, false},
   };
-  for (const bool recording : {false, true}) {
-    state().recording = recording;
+  const struct {
+    const char* name;
+    bool core::PanelState::*flag;  // null: the panel is idle
+  } kStates[] = {{"idle", nullptr},         {"recording", &core::PanelState::recording},
+                 {"cable scan", &core::PanelState::cableScan}, {"air scan", &core::PanelState::airScan},
+                 {"preview", &core::PanelState::preview},   {"time shift", &core::PanelState::timeShift},
+                 {"FM scan", &core::PanelState::fmScan},    {"full scan", &core::PanelState::fullScan}};
+  for (const auto& busy : kStates) {
+    if (busy.flag != nullptr) state().*busy.flag = true;
     for (const auto& k : kKeys) {
-      SCOPED_TRACE(::testing::Message() << "key " << k.key << (recording ? " recording" : ""));
+      SCOPED_TRACE(::testing::Message() << "key " << k.key << ", " << busy.name);
       process.clear_calls();
       to_panel(Message{wm::kKeyDown, k.key, 0});
       const auto given =
           platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel", "PostMessage(Panel"});
-      const bool expected = k.line != nullptr && (!recording || k.during_recording);
+      const bool expected = k.line != nullptr && (busy.flag == nullptr || k.while_busy);
       EXPECT_EQ(given, expected ? std::vector<std::string>{k.line} : std::vector<std::string>{});
       desktop.pump();
     }
+    if (busy.flag != nullptr) state().*busy.flag = false;
   }
 }
 
@@ -317,32 +361,42 @@ class ZelProgramTest : public ::testing::Test {
     zel::testing::install_tuner_library(process);
   }
 
+  // Starts the program with this settings file and the TV program stand-in
+  // (its log in tv_log); `traced`: the roles' calls go to trace.
+  ZelProgram& start_with_tv(std::string settings, bool traced = false) {
+    desktop.file(skin::test::kSettingsPath).load(std::move(settings));
+    testing::SimTvProgram::install(desktop, tv_options, tv_log);
+    core::Trace tracer;
+    if (traced) tracer = [this](std::string line) { trace.push_back(std::move(line)); };
+    program.emplace(process.platform(), drawing.drawing(), dialogs, std::move(tracer));
+    EXPECT_FALSE(program->start().has_value());
+    desktop.pump();
+    return *program;
+  }
+  // A message from another program to the started panel, then the queues run.
+  void send(const Message& m) {
+    user.send_message(program->panel().state().panelWindow, m);
+    desktop.pump();
+  }
+
+  tv::TvOptions tv_options;
+  std::vector<std::string> tv_log;
+  std::vector<std::string> trace;
   platform::sim::Desktop desktop;
   platform::sim::Process& process = desktop.add_process("panel");
   platform::sim::Process& user = desktop.add_process("user");
   platform::sim::SimDrawing drawing{desktop};
   dialog::sim::SimDialogHost dialogs;
+  std::optional<ZelProgram> program;
 };
 
 // The program's composition: the core sends itself the side-wing command and
 // the button commands, and they reach their owners.
 TEST_F(ZelProgramTest, AClickOnSkinChangesTheSetAndStandbyClosesTheOpenWing) {
   desktop.file(skin::test::kSkinPath).load("[Panel]\nPanelNow=1\nHavePanel=2\n");
-  desktop.file(skin::test::kSettingsPath)
-      .load("[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
   skin::test::put_skin_set(drawing, 2);
-  tv::TvOptions options;
-  std::vector<std::string> tv_log;
-  testing::SimTvProgram::install(desktop, options, tv_log);
-
-  ZelProgram app(process.platform(), drawing.drawing(), dialogs);
-  ASSERT_FALSE(app.start().has_value());
-  desktop.pump();
+  ZelProgram& app = start_with_tv("[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
   const WindowId panel = app.panel().state().panelWindow;
-  const auto send = [&](const Message& m) {
-    user.send_message(panel, m);
-    desktop.pump();
-  };
 
   send(platform::command_message(core::cmd::kChannelListWing, 0));
   ASSERT_TRUE(app.panel().state().leftListOpen);
@@ -366,23 +420,11 @@ TEST_F(ZelProgramTest, AClickOnSkinChangesTheSetAndStandbyClosesTheOpenWing) {
 // one in the channel name dialog (Save keeps it open and the list shows the
 // name), and a key in the list is the panel's key.
 TEST_F(ZelProgramTest, TheChannelListTunesAndNamesItsEntries) {
-  desktop.file(skin::test::kSettingsPath)
-      .load("[HOVRA]\nCountryCode=44\nMin=1\nMax=5\n[HovraCrossbar]\nInputSource=3\n"
-            "[CHANNELLIST]\nALREADYSCAN=TRUE\n2=TRUE\n4=TRUE\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n"
-            "[CHANNELLISTFM]\nFM=1\n1=875\n[Cable channel Name]\n2=Sport\n");
-  tv::TvOptions options;
-  std::vector<std::string> tv_log;
-  testing::SimTvProgram::install(desktop, options, tv_log);
-  std::vector<std::string> trace;
-  ZelProgram app(process.platform(), drawing.drawing(), dialogs,
-                 [&trace](std::string line) { trace.push_back(std::move(line)); });
-  ASSERT_FALSE(app.start().has_value());
-  desktop.pump();
-  const WindowId panel = app.panel().state().panelWindow;
-  const auto send = [&](const Message& m) {
-    user.send_message(panel, m);
-    desktop.pump();
-  };
+  ZelProgram& app = start_with_tv(
+      "[HOVRA]\nCountryCode=44\nMin=1\nMax=5\n[HovraCrossbar]\nInputSource=3\n"
+      "[CHANNELLIST]\nALREADYSCAN=TRUE\n2=TRUE\n4=TRUE\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n"
+      "[CHANNELLISTFM]\nFM=1\n1=875\n[Cable channel Name]\n2=Sport\n",
+      true);
   const auto list_event = [&](std::uintptr_t event, std::intptr_t argument) {
     send(Message{core::kChannelListMessage, event, argument});
   };
@@ -416,6 +458,35 @@ TEST_F(ZelProgramTest, TheChannelListTunesAndNamesItsEntries) {
   list_event(core::list_event::kKey, 0x21);
   desktop.advance(20);  // the step timer, at the system's shortest period
   EXPECT_EQ(platform::sim::calls_starting_with(tv_log, {"cmd 8000"}), std::vector<std::string>{"cmd 8000 2"});
+
+  // During a recording the panel's own keys meet the key gate, the list's
+  // keys do not.
+  app.panel().state().recording = true;
+  process.clear_calls();
+  send(Message{wm::kKeyDown, 0x21, 0});
+  EXPECT_TRUE(platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel, WM_COMMAND"}).empty());
+  list_event(core::list_event::kKey, 0x21);
+  EXPECT_EQ(platform::sim::calls_starting_with(process.calls(), {"SendMessage(Panel, WM_COMMAND"}),
+            std::vector<std::string>{"SendMessage(Panel, WM_COMMAND, 40008, 0)"});
+  app.panel().state().recording = false;
+}
+
+// Open the TV chosen in the tray menu wakes the panel from standby: the TV
+// program runs again and the panel shows.
+TEST_F(ZelProgramTest, OpenTheTvInTheTrayMenuWakesThePanelFromStandby) {
+  ZelProgram& app =
+      start_with_tv("[HOVRA]\nCountryCode=49\n[HovraCrossbar]\nInputSource=4\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n");
+  const WindowId panel = app.panel().state().panelWindow;
+  send(platform::command_message(core::cmd::kStandby, 0));
+  ASSERT_TRUE(app.panel().state().standby);
+  ASSERT_FALSE(desktop.find("Zentavio Hovra", "Tv"));
+
+  desktop.script_menu_choices({44000});
+  send(Message{core::kTrayMessage, 108, 516});
+  EXPECT_FALSE(app.panel().state().standby);
+  EXPECT_TRUE(desktop.find("Zentavio Hovra", "Tv"));
+  EXPECT_TRUE(app.panel().state().panelShown);
+  EXPECT_TRUE(desktop.window(panel)->visible);
 }
 
 // The program's wiring: every command the table gives to the panel has one

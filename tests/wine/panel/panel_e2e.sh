@@ -23,11 +23,14 @@
 # window           a real click on VOLDOWN reaches the TV program as 2010
 #                  with the new volume; a real drag on the volume bar stores
 #                  the volume and one on the background moves the window;
-#                  the side wing shows the channel list
-#                  beside the panel and hides it again; the F key closes an
-#                  open wing and double-clicks the TV window; the tray menu
-#                  opened by a right press on the icon closes the panel with
-#                  Close.
+#                  the real pointer over a button makes the panel hold the
+#                  mouse capture, off the window it is released; the About
+#                  box shows the version line and closes with OK; the side
+#                  wing shows the channel list beside the panel and hides it
+#                  again; the F key closes an open wing and double-clicks the
+#                  TV window; a double click on the tray icon hides the panel
+#                  and another shows it; the tray menu opened by a right press
+#                  on the icon closes the panel with Close.
 # channels         on Cable TV, Page Up and Page Down pressed on the panel
 #                  tune the next and the previous listed channel and store it;
 #                  typing 1, 2, 5 with Max 125 tunes 125 at once.
@@ -82,6 +85,9 @@ set_screen_saver() {
 
 # The panel window is made first and shown a moment later.
 panel_visible() { robot style "${panel[@]}"; grep -q 'visible=1' <<<"$out"; }
+panel_hidden() { robot style "${panel[@]}"; grep -q 'visible=0' <<<"$out"; }
+# capture_is this|none: the mouse capture of the panel's thread.
+capture_is() { robot capture "${panel[@]}"; [ "$out" == "capture=$1" ]; }
 
 # Starts ZEL.exe in the background; its process id in $zel_pid.
 zel_pids=()
@@ -388,6 +394,30 @@ window_behaviour() {
   dy=$(( $(sed 's/.*top=\([0-9-]*\)/\1/' <<<"$after") - $(sed 's/.*top=\([0-9-]*\)/\1/' <<<"$before") ))
   check "the window followed the mouse (moved by $dx, $dy)" "$((dx >= 32 && dx <= 40 && dy >= -30 && dy <= -22))" 1
 
+  # The real pointer on the background: no capture; over VOLDOWN the panel
+  # holds it; moved off the window it lets it go.
+  robot hover "${panel[@]}" 300 125
+  check "the pointer on the background" "$rc" 0
+  wait_for 5 capture_is none
+  check "on the background the panel holds no capture" "$out" "capture=none"
+  robot hover "${panel[@]}" 51 65
+  check "the pointer over VOLDOWN" "$rc" 0
+  wait_for 5 capture_is this
+  check "over a button the panel holds the capture" "$out" "capture=this"
+  robot hover "${panel[@]}" 300 -150 --anywhere
+  wait_for 5 capture_is none
+  check "off the window the capture is released" "$out" "capture=none"
+
+  # About: dialog 103 with the version line, closed by OK.
+  robot post "${panel[@]}" 40002 0
+  robot wait-window "#32770" About 5000
+  check "the About box comes up" "$rc" 0
+  robot control-text "#32770" About 1177
+  check "it shows the version line" "$out" "Zentavio Driftcam TV Panel, Version 3.00Beta"
+  robot click-control "#32770" About 1
+  robot wait-gone "#32770" About 5000
+  check "OK closes it" "$rc" 0
+
   robot send "${panel[@]}" 40316 0
   robot style SysListView32 -
   check "the wing shows the channel list" "$(grep -o 'visible=[01]' <<<"$out")" "visible=1"
@@ -416,6 +446,14 @@ window_behaviour() {
   robot rect "${panel[@]}"
   check "full screen: the panel back to its closed size" "$(grep -o 'width=[0-9]* height=[0-9]*' <<<"$out" | head -n 1)" \
     "width=547 height=176"
+
+  # A double click on the tray icon hides the shown panel; another shows it.
+  robot post-msg "${panel[@]}" 2024 108 515  # WM_LBUTTONDBLCLK
+  wait_for 5 panel_hidden
+  check "a double click on the tray icon hides the panel" "$?" 0
+  robot post-msg "${panel[@]}" 2024 108 515  # WM_LBUTTONDBLCLK
+  wait_for 5 panel_visible
+  check "another shows it again" "$?" 0
 
   # A right press on the tray icon: the menu, then Up (to Close) and Enter.
   robot post-msg "${panel[@]}" 2024 108 516

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,33 @@ TEST_F(RobotTest, RefusesAClickThatAnotherWindowWouldCatch) {
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.out.find("\"cover\""), std::string::npos) << run.out;
   EXPECT_TRUE(g_received.empty());
+}
+
+TEST_F(RobotTest, MovesTheMouseAndReportsTheCapture) {
+  RobotRun run = robot("hover " + kTarget + "40 50");
+  EXPECT_EQ(run.exit_code, 0) << run.out;
+  POINT expected{40, 50};
+  ClientToScreen(window_, &expected);
+  POINT at{};
+  GetCursorPos(&at);
+  EXPECT_LE(std::abs(at.x - expected.x) + std::abs(at.y - expected.y), 1) << at.x << ", " << at.y;
+  EXPECT_EQ(robot("hover " + kTarget + "-30 -40").exit_code, 1) << "off the window";
+  run = robot("hover " + kTarget + "-30 -40 --anywhere");
+  EXPECT_EQ(run.exit_code, 0) << run.out;
+  expected = POINT{-30, -40};
+  ClientToScreen(window_, &expected);
+  GetCursorPos(&at);
+  EXPECT_LE(std::abs(at.x - expected.x) + std::abs(at.y - expected.y), 1) << at.x << ", " << at.y;
+
+  EXPECT_EQ(robot("capture " + kTarget).out, "capture=none\n");
+  SetCapture(window_);
+  EXPECT_EQ(robot("capture " + kTarget).out, "capture=this\n");
+  const HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+  SetCapture(other);
+  EXPECT_EQ(robot("capture " + kTarget).out, "capture=other Static \"other\"\n");
+  ReleaseCapture();
+  DestroyWindow(other);
 }
 
 TEST_F(RobotTest, PressesKeysThroughTheInputQueue) {
