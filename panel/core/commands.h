@@ -18,27 +18,14 @@
 #include <span>
 #include <string_view>
 
+#include "common/window_names.h"
+
 namespace zel::core {
 
 using CommandId = std::uint16_t;
 
-// Window classes and titles (FindWindowA). A null class matches any class.
-namespace windows {
-inline constexpr std::string_view kPanelClass = "Zentavio Driftcam";
-inline constexpr std::string_view kPanelTitle = "Panel";
-inline constexpr std::string_view kPanelMenuName = "Panel";
-inline constexpr std::string_view kTvClass = "Zentavio Hovra";
-inline constexpr std::string_view kTvTitle = "Tv";
-inline constexpr std::string_view kPlayerClass = "PlayWndMediaPlayer";
-inline constexpr std::string_view kPlayerTitle = "PlayWnd Media Player";
-inline constexpr std::string_view kTeletextTitle = "Teletext";
-inline constexpr std::string_view kStrayRendererTitle = "ActiveMovie Window";
-// The schedule window has any class; its title is a skin caption.
-inline constexpr std::string_view kScheduleTitleKey = "IDS_RECSCHE_DIALOG";
-inline constexpr std::string_view kScheduleTitleDefault = "Schedule Recording Settings";
-inline constexpr std::size_t kScheduleTitleBuffer = 50;
-inline constexpr std::string_view kTvProgramFile = "video.ex_";
-}  // namespace windows
+// Window classes and titles (FindWindowA), shared with Setup.
+namespace windows = ::zel::window_names;
 
 // Resources of the panel program.
 namespace resources {

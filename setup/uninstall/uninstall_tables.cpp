@@ -1,6 +1,6 @@
 #include "setup/uninstall/uninstall_tables.h"
 
-#include "panel/core/commands.h"
+#include "common/window_names.h"
 #include "setup/platform/top_level_windows.h"
 
 namespace zel::setup {
@@ -78,10 +78,10 @@ const std::array<OemInfMatch, 2> kOemInfStrings = {{
 }};
 
 const std::array<WindowToEnd, 4> kWindowsToEnd = {{
-    {"", core::windows::kScheduleTitleDefault, kScheduleWindowClose},
-    {core::windows::kTvClass, core::windows::kTvTitle, window_message::kClose},
-    {core::windows::kPanelClass, core::windows::kPanelTitle, window_message::kDestroy},
-    {core::windows::kTvClass, kRemoteAgentTitle, window_message::kDestroy},
+    {"", window_names::kScheduleTitleDefault, kScheduleWindowClose},
+    {window_names::kTvClass, window_names::kTvTitle, window_message::kClose},
+    {window_names::kPanelClass, window_names::kPanelTitle, window_message::kDestroy},
+    {window_names::kTvClass, kRemoteAgentTitle, window_message::kDestroy},
 }};
 
 }  // namespace zel::setup

@@ -31,7 +31,18 @@ set(cases
   "zel_tuning_features|panel/tuning/features/about_box.h|builds"
   "zel_tuning_features|panel/core/sources.h|refused"
   "zel_app|panel/app/zel_program.h|builds"
-  "zel_app|panel/platform/sim/desktop.h|refused")
+  "zel_app|panel/platform/sim/desktop.h|refused"
+  "setup_platform|setup/platform/registry.h|builds"
+  "setup_platform|setup/install/install_tables.h|refused"
+  "setup_platform|panel/tuning/settings_keys.h|refused"
+  "setup_install|setup/install/install_tables.h|builds"
+  "setup_install|setup/resources/setup_resource_ids.h|builds"
+  "setup_install|setup/uninstall/uninstall_tables.h|refused"
+  "setup_install|setup/platform/sim/sim_registry.h|refused"
+  "setup_uninstall|setup/uninstall/uninstall_tables.h|builds"
+  "setup_uninstall|common/window_names.h|builds"
+  "setup_uninstall|panel/core/commands.h|refused"
+  "setup_uninstall|setup/app/main_frame.h|refused")
 
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(faults "")
