@@ -73,33 +73,10 @@ setting_is() {  # setting_is <section> <key> <value>
   [ "$rc" -eq 0 ] && [ "$out" == "$3" ]
 }
 
-# Counts the "ok - " and "not ok - " lines of a host tool's output.
-tally() {
-  local line
-  while IFS= read -r line; do
-    echo "$line"
-    case "$line" in
-      "ok - "*) passed=$((passed + 1)) ;;
-      "not ok - "*) failed=$((failed + 1)) ;;
-    esac
-  done
-}
-
 zel_pid=""
 start_panel() {
   wine "$install_unix/ZEL.exe" >"$scratch/zel.out" 2>&1 &
   zel_pid=$!
-}
-# await_exit <pid> <seconds>: the exit code in $exit_code, or "running".
-await_exit() {
-  local tries=$(($2 * 20))
-  while kill -0 "$1" 2>/dev/null; do
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then exit_code=running; return; fi
-    sleep 0.05
-  done
-  wait "$1"
-  exit_code=$?
 }
 
 # Panel and TV program up, the stored source confirmed, the panel idle.
