@@ -34,6 +34,32 @@ wait_for() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# Counts the "ok - " and "not ok - " lines of a host tool's output.
+tally() {
+  local line
+  while IFS= read -r line; do
+    echo "$line"
+    case "$line" in
+      "ok - "*) passed=$((passed + 1)) ;;
+      "not ok - "*) failed=$((failed + 1)) ;;
+    esac
+  done
+}
+
+# await_exit <pid> <seconds>: the exit code of a child of this shell in
+# $exit_code, or "running" when it has not ended by then. Not in a subshell:
+# only this shell can wait for its children.
+await_exit() {
+  local tries=$(($2 * 20))
+  while kill -0 "$1" 2>/dev/null; do
+    tries=$((tries - 1))
+    if [ "$tries" -le 0 ]; then exit_code=running; return; fi
+    sleep 0.05
+  done
+  wait "$1"
+  exit_code=$?
+}
+
 # The prefix is shared by all scenarios: save_ap <keys...> notes win.ini [AP]
 # entries, restore_ap puts them back (deleting those that were missing).
 save_ap() {

@@ -80,5 +80,7 @@ int window_region(const Invocation& call);
 int move_mouse(const Invocation& call);
 int click_control(const Invocation& call);
 int control_text(const Invocation& call);
+int set_control_text(const Invocation& call);
+int list_items(const Invocation& call);
 
 }  // namespace robot

@@ -1,5 +1,6 @@
 // Controls inside a window, found by their id among all its descendants (a
-// property sheet's page is a child of the sheet): pressed, or their text read.
+// property sheet's page is a child of the sheet): pressed, or their text read
+// or set.
 #include <cstdio>
 
 #include "tools/robot/robot.h"
@@ -42,7 +43,20 @@ int click_control(const Invocation& call) {
 int control_text(const Invocation& call) {
   const HWND control = require_control(call);
   if (control == nullptr) return kFailure;
-  std::printf("%s\n", window_text(control).c_str());
+  // GetWindowText gives only the stored caption of another process's
+  // window, which an edit control does not keep: ask the control.
+  char text[1024] = {};
+  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  std::printf("%s\n", text);
+  return kOk;
+}
+
+int set_control_text(const Invocation& call) {
+  const HWND control = require_control(call);
+  if (control == nullptr) return kFailure;
+  if (SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(call.args[3].c_str())) == FALSE) {
+    return fail("the control refused the text");
+  }
   return kOk;
 }
 

@@ -215,13 +215,20 @@ int click(const Invocation& call) {
   const int x = static_cast<int>(number_arg(call, 2, 0));
   const int y = static_cast<int>(number_arg(call, 3, 0));
   const DWORD hold = static_cast<DWORD>(number_arg(call, 4, kDefaultHoldMs));
+  const bool right = call.has_flag("--right");
+  const int presses = call.has_flag("--double") ? 2 : 1;
 
   if (call.has_flag("--post")) {
     const LPARAM point = MAKELPARAM(x, y);
+    const WPARAM held = right ? MK_RBUTTON : MK_LBUTTON;
     PostMessageA(window, WM_MOUSEMOVE, 0, point);
-    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    Sleep(hold);
-    PostMessageA(window, WM_LBUTTONUP, 0, point);
+    for (int press = 1; press <= presses; ++press) {
+      const UINT down = press == 2 ? (right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK)
+                                   : (right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN);
+      PostMessageA(window, down, held, point);
+      Sleep(hold);
+      PostMessageA(window, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, point);
+    }
     return kOk;
   }
 
@@ -229,12 +236,15 @@ int click(const Invocation& call) {
   if (!screen) return kFailure;
   SetCursorPos(screen->x, screen->y);
   Sleep(kSettleMs);
-  INPUT down = mouse_input(MOUSEEVENTF_LEFTDOWN);
-  if (SendInput(1, &down, sizeof down) != 1) return fail("SendInput refused the button press");
-  Sleep(hold);
-  INPUT up = mouse_input(MOUSEEVENTF_LEFTUP);
-  SendInput(1, &up, sizeof up);
-  Sleep(kSettleMs);
+  // Two presses well within the double-click time make a double click.
+  for (int press = 1; press <= presses; ++press) {
+    INPUT down = mouse_input(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    if (SendInput(1, &down, sizeof down) != 1) return fail("SendInput refused the button press");
+    Sleep(hold);
+    INPUT up = mouse_input(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    SendInput(1, &up, sizeof up);
+    Sleep(kSettleMs);
+  }
   return kOk;
 }
 

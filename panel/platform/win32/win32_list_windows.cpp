@@ -109,6 +109,8 @@ void Win32ListWindows::set_list_lines(WindowId list, std::span<const ListLine> l
 
 void Win32ListWindows::show_list_window(WindowId list, bool shown) {
   ShowWindow(to_hwnd(list), shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+  // Shown over the panel, also when the panel stays on top.
+  if (shown) raise_over_owner(to_hwnd(list));
 }
 
 void Win32ListWindows::destroy_list_window(WindowId list) { DestroyWindow(to_hwnd(list)); }

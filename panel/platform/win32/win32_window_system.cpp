@@ -1,6 +1,8 @@
 #include "panel/platform/win32/win32_window_system.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zel::platform::win32 {
 namespace {
@@ -27,7 +29,32 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
+BOOL CALLBACK collect_owned(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(param);
+  if (GetWindow(window, GW_OWNER) == search->first) search->second.push_back(window);
+  return TRUE;
+}
+
 }  // namespace
+
+std::vector<HWND> owned_popups(HWND owner) {
+  std::pair<HWND, std::vector<HWND>> search{owner, {}};
+  EnumThreadWindows(GetWindowThreadProcessId(owner, nullptr), collect_owned, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+void raise_over_owner(HWND popup) {
+  const HWND owner = GetWindow(popup, GW_OWNER);
+  const bool owner_topmost = owner != nullptr && (GetWindowLongPtrA(owner, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  const bool topmost = (GetWindowLongPtrA(popup, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  constexpr UINT kKeepAll = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  if (owner_topmost) {
+    SetWindowPos(popup, HWND_TOPMOST, 0, 0, 0, 0, kKeepAll);
+    return;
+  }
+  if (topmost) SetWindowPos(popup, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepAll);
+  SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, kKeepAll);
+}
 
 Win32WindowSystem::~Win32WindowSystem() {
   // A handle of a window that is gone may since name another window; only a
@@ -63,12 +90,19 @@ bool Win32WindowSystem::show_window(WindowId window, Show how) {
 void Win32WindowSystem::update_window(WindowId window) { UpdateWindow(to_hwnd(window)); }
 
 bool Win32WindowSystem::set_foreground_window(WindowId window) {
-  return SetForegroundWindow(to_hwnd(window)) != FALSE;
+  const bool done = SetForegroundWindow(to_hwnd(window)) != FALSE;
+  for (const HWND popup : owned_popups(to_hwnd(window))) {
+    if (IsWindowVisible(popup)) raise_over_owner(popup);
+  }
+  return done;
 }
 
 void Win32WindowSystem::set_z_band(WindowId window, ZBand band) {
-  SetWindowPos(to_hwnd(window), band == ZBand::kTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE);
+  const HWND hwnd = to_hwnd(window);
+  SetWindowPos(hwnd, band == ZBand::kTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // Wine leaves the window's own pop-ups (the side wing's list) where they
+  // were, below it now or in the other band: they follow it.
+  for (const HWND popup : owned_popups(hwnd)) raise_over_owner(popup);
 }
 
 void Win32WindowSystem::set_focus(WindowId window) { SetFocus(to_hwnd(window)); }

@@ -23,6 +23,12 @@ namespace zel::platform::win32 {
 inline HWND to_hwnd(WindowId window) { return reinterpret_cast<HWND>(window.value); }
 inline WindowId to_window_id(HWND window) { return WindowId{reinterpret_cast<std::uintptr_t>(window)}; }
 
+// The top-level windows `owner` owns (its pop-ups).
+std::vector<HWND> owned_popups(HWND owner);
+// Puts a pop-up directly in its owner's band at the top, so that it is seen
+// above its owner; does not activate it.
+void raise_over_owner(HWND popup);
+
 class Win32WindowSystem final : public WindowSystem {
  public:
   // `instance`: the module whose resources hold the class icons and cursors

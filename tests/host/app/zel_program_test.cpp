@@ -489,6 +489,56 @@ TEST_F(ZelProgramTest, OpenTheTvInTheTrayMenuWakesThePanelFromStandby) {
   EXPECT_TRUE(desktop.window(panel)->visible);
 }
 
+// The source commands in the whole program: FM radio and Air TV refill the
+// open wing's list with their lines, AV-in closes the wing, and the channel
+// buttons' tooltips follow the source.
+TEST_F(ZelProgramTest, SourcesRefillOrCloseTheWingAndRetitleTheChannelButtons) {
+  desktop.file(skin::test::kSettingsPath)
+      .load("[HOVRA]\nCountryCode=44\nMin=1\nMax=5\nMinair=2\nMaxair=4\n[HovraCrossbar]\nInputSource=3\n"
+            "[CHANNELLIST]\nALREADYSCAN=TRUE\n2=TRUE\n[CHANNELLISTAIR]\nALREADYSCAN=TRUE\n3=TRUE\n"
+            "[CHANNELLISTFM]\nFM=1\n1=875\n[Air channel Name]\n3=News\n");
+  tv::TvOptions options;
+  std::vector<std::string> tv_log;
+  testing::SimTvProgram::install(desktop, options, tv_log);
+  ZelProgram app(process.platform(), drawing.drawing(), dialogs);
+  ASSERT_FALSE(app.start().has_value());
+  desktop.pump();
+  const WindowId panel = app.panel().state().panelWindow;
+  const auto command = [&](core::CommandId c) {
+    user.send_message(panel, platform::command_message(c, 0));
+    desktop.pump();
+  };
+  using Lines = std::vector<platform::ListLine>;
+  const auto lines = [&] { return desktop.list_window(app.channel_list().window())->lines; };
+  const auto list_shown = [&] { return desktop.window(app.channel_list().window())->visible; };
+  const auto tips = [&] {
+    const auto& tools = drawing.tooltip_control()->tools;
+    return tools[button::kChDown].text + " / " + tools[button::kChUp].text;
+  };
+
+  command(core::cmd::kChannelListWing);
+  ASSERT_TRUE(app.channel_list().window());
+  EXPECT_EQ(lines(), (Lines{{"2:.......", 0}}));
+  command(core::cmd::kSourceFmRadio);
+  EXPECT_EQ(lines(), (Lines{{"875:.......", 1}}));
+  EXPECT_EQ(tips(), "Frequency Down / Frequency Up");
+  command(core::cmd::kSourceAirTv);
+  EXPECT_EQ(lines(), (Lines{{"3: News", 0}}));
+  EXPECT_EQ(tips(), "Channel down / Channel up");
+
+  command(core::cmd::kSourceAvIn);
+  EXPECT_FALSE(app.panel().state().leftListOpen);
+  EXPECT_EQ(app.panel().state().wingState, skin::kClosedWing);
+  EXPECT_FALSE(list_shown());
+  EXPECT_EQ(lines(), Lines{}) << "emptied for the video input";
+  command(core::cmd::kChannelListWing);
+  EXPECT_TRUE(list_shown());
+  EXPECT_EQ(lines(), Lines{});
+  command(core::cmd::kSourceAirTv);
+  EXPECT_EQ(lines(), (Lines{{"3: News", 0}}));
+  EXPECT_TRUE(app.panel().state().leftListOpen);
+}
+
 // The program's wiring: every command the table gives to the panel has one
 // owner; a feature still to come leaves its commands to the default window
 // procedure.

@@ -2,6 +2,7 @@
 // cycle, the Air/Cable switch and the first-use scan prompts.
 #include <gtest/gtest.h>
 
+#include "panel/core/key_map.h"
 #include "tests/host/core/panel_fixture.h"
 #include "tests/host/core/sim_tv_program.h"
 
@@ -177,6 +178,45 @@ TEST_F(PanelTest, EmptyFmListPromptsOnEveryFmCommand) {
   EXPECT_TRUE(calls_starting_with(calls(), {"Sleep"}).empty());
 }
 
+// While a source change waits for the TV window's confirmation, a further
+// source command leaves every source setting alone: it only reloads the
+// channel buttons' captions, rebuilds the tooltips and takes the focus (a
+// video input still closes an open wing).
+TEST_F(PanelTest, ASourceCommandWhileBusyChangesNoSource) {
+  struct Case {
+    core::CommandId command;
+    const char* captions;
+    bool closes_wing;
+  };
+  const Case cases[] = {
+      {40012, "use_channel_captions()", false}, {40034, "use_channel_captions()", false},
+      {40010, "use_channel_captions()", true},  {40011, "use_channel_captions()", true},
+      {40039, "use_frequency_captions()", false},
+  };
+  start_watching();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    state().busy = true;
+    state().leftListOpen = true;
+    const core::PanelState before = state();
+    const std::string settings_before = settings().text();
+    clear_calls();
+    tv_log.clear();
+    dispatch(c.command, 0);
+    EXPECT_EQ(settings().text(), settings_before) << "InputSource and the channel keys as they were";
+    EXPECT_EQ(state().currentSource, before.currentSource);
+    EXPECT_EQ(state().channel.band, before.channel.band);
+    EXPECT_EQ(state().channel.fmMode, before.channel.fmMode);
+    EXPECT_EQ(state().channel.videoInputMode, before.channel.videoInputMode);
+    EXPECT_EQ(calls_starting_with(tv_commands(), {"cmd 2", "cmd 40206"}), std::vector<std::string>{});
+    EXPECT_EQ(calls_starting_with(calls(), {"use_", "build_tooltips", "show_", "refill", "reset_digit"}),
+              (std::vector<std::string>{c.captions, "build_tooltips()"}));
+    EXPECT_EQ(calls_starting_with(calls(), {"SetFocus"}), std::vector<std::string>{"SetFocus(Panel)"});
+    EXPECT_EQ(calls_starting_with(calls(), {"SendMessage(Panel, WM_COMMAND, 40316"}).size(),
+              c.closes_wing ? 1u : 0u);
+  }
+}
+
 TEST_F(PanelTest, NextSourceCyclesThroughTheInputs) {
   start_watching();
   const std::pair<int, int> cycle[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}};
@@ -185,13 +225,14 @@ TEST_F(PanelTest, NextSourceCyclesThroughTheInputs) {
     send_command(40319);
     EXPECT_EQ(state().currentSource, to) << "from " << from;
   }
-  // Without FM radio the cycle goes from S-Video to Air TV.
+  // On a card without FM radio the I key goes from S-Video to Air TV.
   send_command(40018);
   tv_options.fm_present = false;
   send_command(40034);  // restart the TV program, which now has no FM radio
   state().currentSource = 5;
   clear_calls();
-  send_command(40319);
+  core::press_key(app(), 'I');  // the I key from S-Video
+  desktop.pump();
   EXPECT_EQ(state().currentSource, 2);
   EXPECT_FALSE(state().fmAvailable);
   EXPECT_EQ(calls_starting_with(calls(), {"PostMessage"}),
@@ -210,7 +251,8 @@ TEST_F(PanelTest, AirCableSwitchSelectsTheOtherTunerBand) {
   start_watching();
   send_command(40010);  // AV-in after watching cable
   clear_calls();
-  send_command(40318);
+  core::press_key(app(), 'C');
+  desktop.pump();
   EXPECT_EQ(calls_starting_with(calls(), {"PostMessage"}),
             (std::vector<std::string>{"PostMessage(Panel, WM_COMMAND, 40012, 0)"}));
   EXPECT_EQ(state().currentSource, core::source::kAirTv);

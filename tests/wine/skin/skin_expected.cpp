@@ -23,7 +23,10 @@
 //                        the window region <shots>/<name>.rgn (the robot's
 //                        `region` output; none means the whole window),
 //                        leaving out the six clock digits, which show the
-//                        time of day; writes <artefacts>/<name>-expected.bmp
+//                        time of day, and, with the side wing open, the
+//                        channel list's window, which lies over the wing (the
+//                        simulated desktop draws no list view); writes
+//                        <artefacts>/<name>-expected.bmp
 //                        and, when pixels differ, <name>-diff.bmp (the
 //                        screenshot with the differing pixels in magenta)
 //       Prints one "ok - " / "not ok - " line per shot; exit code 1 when any
@@ -32,7 +35,8 @@
 //   skin_expected plain <picture.bmp>
 //       Whether the picture is the panel's plain face: the face colour inside
 //       a one-pixel frame, light at the top and left, dark at the bottom and
-//       right (what ZEL.exe shows without skin bitmaps).
+//       right (what ZEL.exe shows without skin bitmaps). A picture as wide as
+//       the open side wing leaves out the channel list at its default place.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -52,6 +56,7 @@
 #include "panel/platform/sim/sim_drawing.h"
 #include "panel/skin/readout_keys.h"
 #include "panel/skin/skin.h"
+#include "panel/skin/window_keys.h"
 #include "panel/skin/window_outline.h"
 #include "tests/common/sim_tuner_library.h"
 #include "tests/host/core/sim_tv_program.h"
@@ -204,6 +209,13 @@ std::vector<Rect> clock_cells(const skin::SkinLayout& l) {
   return cells;
 }
 
+// The channel list's window over the open side wing, in window coordinates.
+Rect channel_list_cell(const skin::SkinLayout& l) {
+  using skin::WindowKey;
+  return Rect::from_origin({l.value(WindowKey::kLorRXOffset), l.value(WindowKey::kLorRYOffset)},
+                           {l.value(WindowKey::kLorRWinW), l.value(WindowKey::kLorRWinH)});
+}
+
 bool inside(const Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 class Check {
@@ -306,7 +318,8 @@ class Check {
     }
     const std::vector<Rect> area =
         region ? *region : std::vector<Rect>{Rect{0, 0, expected.width, expected.height}};
-    const std::vector<Rect> clock = clock_cells(app_.display().skin().layout());
+    std::vector<Rect> left_out_cells = clock_cells(app_.display().skin().layout());
+    if (app_.panel().state().leftListOpen) left_out_cells.push_back(channel_list_cell(app_.display().skin().layout()));
 
     Image diff = *actual;
     long compared = 0;
@@ -316,7 +329,8 @@ class Check {
     for (const Rect& r : area) {
       for (int y = std::max(r.top, 0); y < std::min(r.bottom, expected.height); ++y) {
         for (int x = std::max(r.left, 0); x < std::min(r.right, expected.width); ++x) {
-          if (std::any_of(clock.begin(), clock.end(), [x, y](const Rect& c) { return inside(c, x, y); })) {
+          if (std::any_of(left_out_cells.begin(), left_out_cells.end(),
+                          [x, y](const Rect& c) { return inside(c, x, y); })) {
             ++left_out;
             continue;
           }
@@ -341,7 +355,7 @@ class Check {
       std::printf("not ok - %s: no pixel inside the outline\n", name.c_str());
       return false;
     }
-    std::printf("ok - %s: all %ld pixels inside the outline match (%ld clock pixels left out)\n",
+    std::printf("ok - %s: all %ld pixels inside the outline match (%ld clock and list pixels left out)\n",
                 name.c_str(), compared, left_out);
     return true;
   }
@@ -382,12 +396,19 @@ int plain(const std::string& path) {
     return 1;
   }
   const Image& p = *picture;
+  sim::MemoryProfileStore no_skin("");
+  skin::Skin defaults(no_skin);
+  defaults.load_skin_layout();
+  const auto side = defaults.layout().window_size(skin::kSideWing);
+  const std::optional<Rect> list =
+      side && p.width == side->width ? std::optional<Rect>(channel_list_cell(defaults.layout())) : std::nullopt;
   long wrong = 0;
   std::string first;
   for (int y = 0; y < p.height; ++y) {
     for (int x = 0; x < p.width; ++x) {
       // The dark edges are drawn last: they take the two corners where they
       // meet the light ones.
+      if (list && inside(*list, x, y)) continue;
       std::uint32_t want = kFace;
       if (x == 0 || y == 0) want = kFrameLight;
       if (x == p.width - 1 || y == p.height - 1) want = kFrameDark;
