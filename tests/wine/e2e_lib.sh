@@ -46,6 +46,11 @@ tally() {
   done
 }
 
+# The TV program stand-in's log ($tv_log_unix, set by the scenario) without
+# its carriage returns, and whether it holds a line.
+tv_log() { tr -d '\r' 2>/dev/null <"$tv_log_unix"; }
+tv_log_has() { tv_log | grep -qxF "$1"; }
+
 # await_exit <pid> <seconds>: the exit code of a child of this shell in
 # $exit_code, or "running" when it has not ended by then. Not in a subshell:
 # only this shell can wait for its children.

@@ -63,8 +63,6 @@ tv_log_unix="$install_unix/video.log"
 system_dll="$WINEPREFIX/drive_c/windows/system32/ZtTV.dll"
 closed_wing=1
 
-tv_log() { tr -d '\r' 2>/dev/null <"$tv_log_unix"; }
-tv_log_has() { tv_log | grep -qxF "$1"; }
 # The channels the TV program was told to tune, one per line.
 tuned() { tv_log | grep -E '^cmd 8000 ' | cut -d' ' -f3; }
 tuned_are() { [ "$(tuned | tr '\n' ' ')" == "$1" ]; }

@@ -65,10 +65,8 @@ tv_log_unix="$install_unix/video.log"
 system_dll="$WINEPREFIX/drive_c/windows/system32/ZtTV.dll"
 desktop_key='HKCU\Control Panel\Desktop'
 
-tv_log() { tr -d '\r' 2>/dev/null <"$tv_log_unix"; }
 # The log's lines that record what the TV program received (and its starts).
 tv_received() { tv_log | grep -E '^(start|cmd|msg) '; }
-tv_log_has() { tv_log | grep -qxF "$1"; }
 tv_log_has_times() { [ "$(tv_log | grep -cxF "$2")" -ge "$1" ]; }
 
 screen_saver() {
@@ -95,19 +93,6 @@ start_panel() {
   wine "$install_unix/ZEL.exe" >"$scratch/zel.out" 2>&1 &
   zel_pid=$!
   zel_pids+=("$zel_pid")
-}
-# await_exit <pid> <seconds>: the program's exit code in $exit_code, or
-# "running" when it has not ended by then. Not in a subshell: only this shell
-# can wait for its children.
-await_exit() {
-  local tries=$(($2 * 20))
-  while kill -0 "$1" 2>/dev/null; do
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then exit_code=running; return; fi
-    sleep 0.05
-  done
-  wait "$1"
-  exit_code=$?
 }
 
 # ------------------------------------------------------------------ set-up

@@ -55,20 +55,6 @@ skin_file="$install_dir\\ZelPFile.ini"
 tv_log_unix="$install_unix/video.log"
 system_dll="$WINEPREFIX/drive_c/windows/system32/ZtTV.dll"
 
-# Counts the "ok - " and "not ok - " lines of a host tool's output.
-tally() {
-  local line
-  while IFS= read -r line; do
-    echo "$line"
-    case "$line" in
-      "ok - "*) passed=$((passed + 1)) ;;
-      "not ok - "*) failed=$((failed + 1)) ;;
-    esac
-  done
-}
-
-tv_log() { tr -d '\r' 2>/dev/null <"$tv_log_unix"; }
-tv_log_has() { tv_log | grep -qxF "$1"; }
 skin_set_is() { robot ini-get "$skin_file" Panel PanelNow; [ "$rc" -eq 0 ] && [ "$out" == "$1" ]; }
 
 # The value of a key of section [Panel] of a skin file on the host; $2 when
@@ -84,17 +70,6 @@ zel_pid=""
 start_panel() {
   wine "$install_unix/ZEL.exe" >"$scratch/zel.out" 2>&1 &
   zel_pid=$!
-}
-# await_exit <pid> <seconds>: the exit code in $exit_code, or "running".
-await_exit() {
-  local tries=$(($2 * 20))
-  while kill -0 "$1" 2>/dev/null; do
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then exit_code=running; return; fi
-    sleep 0.05
-  done
-  wait "$1"
-  exit_code=$?
 }
 
 # Panel and TV program up, the stored source confirmed, the panel idle.
