@@ -105,3 +105,27 @@ install_panel() {
   robot ini-set win.ini AP ZelPanelIniFile ZelPFile.ini
   robot ini-set win.ini AP ZelSettingIniFile ZelSFile.ini
 }
+
+# window_shot <class> <title> <png> <bmp>: the window as the screen shows it,
+# taken once the screen has settled (two looks 0.3 s apart agree; at most
+# about 5 s), so that a paint still under way on a busy machine is not caught
+# half done. <png> is cropped to the window, <bmp> is a 24-bit copy for the
+# pixel comparisons; the window's size is left in $shot_width, $shot_height.
+window_shot() {
+  local previous="" current i geometry left top
+  for i in $(seq 1 15); do
+    sleep 0.3
+    import -window root "$scratch/screen.png" || return 1
+    current="$(convert "$scratch/screen.png" rgb:- | md5sum)"
+    [ "$current" == "$previous" ] && break
+    previous="$current"
+  done
+  robot rect "$1" "$2"
+  geometry="$(head -n 1 <<<"$out")"
+  left="$(sed -n 's/.*left=\(-\{0,1\}[0-9]*\) top=.*/\1/p' <<<"$geometry")"
+  top="$(sed -n 's/.* top=\(-\{0,1\}[0-9]*\) .*/\1/p' <<<"$geometry")"
+  shot_width="$(sed -n 's/.*width=\([0-9]*\).*/\1/p' <<<"$geometry")"
+  shot_height="$(sed -n 's/.*height=\([0-9]*\).*/\1/p' <<<"$geometry")"
+  convert "$scratch/screen.png" -crop "${shot_width}x${shot_height}+${left}+${top}" +repage "$3" &&
+    convert "$3" -type TrueColor "BMP3:$4"
+}

@@ -115,7 +115,7 @@ mouse_away() {
 # screen shows it, once the panel is idle and Wine has put its picture on the
 # screen: <artefacts>/<name>.png, and a 24-bit BMP of it for the comparison.
 shot() {
-  local outline geometry left top width height
+  local outline
   robot send "${panel[@]}" 40117 0
   outline="$("$expected_tool" layout "$bin" 1 "$closed_wing" | sed -n 's/^outline //p')"
   if [ "$outline" == none ]; then
@@ -125,16 +125,7 @@ shot() {
     robot region "${panel[@]}" $outline
   fi
   printf '%s\n' "$out" >"$shots/$1.rgn"
-  sleep 0.3
-  robot rect "${panel[@]}"
-  geometry="$(head -n 1 <<<"$out")"
-  left="$(sed -n 's/.*left=\(-\{0,1\}[0-9]*\) top=.*/\1/p' <<<"$geometry")"
-  top="$(sed -n 's/.* top=\(-\{0,1\}[0-9]*\) .*/\1/p' <<<"$geometry")"
-  width="$(sed -n 's/.*width=\([0-9]*\).*/\1/p' <<<"$geometry")"
-  height="$(sed -n 's/.*height=\([0-9]*\).*/\1/p' <<<"$geometry")"
-  import -window root "$scratch/screen.png" &&
-    convert "$scratch/screen.png" -crop "${width}x${height}+${left}+${top}" +repage "$artefacts/$1.png" &&
-    convert "$artefacts/$1.png" -type TrueColor "BMP3:$shots/$1.bmp"
+  window_shot "${panel[@]}" "$artefacts/$1.png" "$shots/$1.bmp"
   check "screenshot $1" "$?" 0
 }
 

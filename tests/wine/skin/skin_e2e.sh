@@ -89,18 +89,7 @@ panel_up() {
 # BMP of it for the comparison. Window geometry in $shot_width, $shot_height.
 shot() {
   robot send "${panel[@]}" 40117 0
-  sleep 0.3
-  robot rect "${panel[@]}"
-  local geometry left top
-  geometry="$(head -n 1 <<<"$out")"
-  left="$(sed -n 's/.*left=\(-\{0,1\}[0-9]*\) top=.*/\1/p' <<<"$geometry")"
-  top="$(sed -n 's/.* top=\(-\{0,1\}[0-9]*\) .*/\1/p' <<<"$geometry")"
-  shot_width="$(sed -n 's/.*width=\([0-9]*\).*/\1/p' <<<"$geometry")"
-  shot_height="$(sed -n 's/.*height=\([0-9]*\).*/\1/p' <<<"$geometry")"
-  import -window root "$scratch/screen.png" &&
-    convert "$scratch/screen.png" -crop "${shot_width}x${shot_height}+${left}+${top}" +repage \
-      "$artefacts/$1.png" &&
-    convert "$artefacts/$1.png" -type TrueColor "BMP3:$shots/$1.bmp"
+  window_shot "${panel[@]}" "$artefacts/$1.png" "$shots/$1.bmp"
   check "screenshot $1" "$?" 0
 }
 
