@@ -35,6 +35,11 @@ inline constexpr const char* kSkinPath = "C:\\ZEL\\ZelPFile.ini";
 inline constexpr const char* kSettingsPath = "C:\\ZEL\\ZelSFile.ini";
 inline constexpr Size kSheetSize{320, 110};
 
+// The lparam of a mouse message at client point (x, y).
+inline std::intptr_t mouse_at(int x, int y) {
+  return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y) << 16) | static_cast<std::uint32_t>(x));
+}
+
 // The tag of a picture of skin set `set` (1-3) in its role.
 int tag_of(int set, SurfaceRole role);
 std::uint32_t pattern_pixel(int tag, int x, int y);
