@@ -56,12 +56,14 @@ void ChannelNavigation::on_tv_step(Direction direction) {
   if (!tv) return;
   ChannelModel& model = state().channel;
   const channels::Band band = model.active_band();
-  const std::int32_t stored = store.read_int(keys::section::kTvTuner, channels::channel_key(band), 0);
-  store.write_text(keys::section::kTvTuner, channels::recall_key(band), std::to_string(stored));
+  // A missing channel key counts as channel 0 here, not as the key's default.
+  const keys::IntKey& channel = channels::channel_key(band);
+  const std::int32_t stored = store.read_int(channel.section, channel.name, 0);
+  keys::write(store, channels::recall_key(band), stored);
   const std::int32_t next = channels::step_band(store, band, model.active_range(), stored, direction);
   panel_.tv_command_to(tv, tv::kTuneChannel, next, TvDelivery::kPost);
   panel_.display().show_channel_number(next);
-  store.write_text(keys::section::kTvTuner, channels::channel_key(band), std::to_string(next));
+  keys::write(store, channel, next);
   // The channel tuned is the current one, so that recall swaps it with the
   // channel left.
   model.currentChannel = next;
@@ -93,13 +95,13 @@ void ChannelNavigation::on_recall() {
     return;
   }
   const channels::Band band = model.active_band();
-  const std::int32_t recalled = store.read_int(keys::section::kTvTuner, channels::recall_key(band), 0);
+  const std::int32_t recalled = keys::read(store, channels::recall_key(band));
   if (recalled == 0) return;
   panel_.tv_command(tv::kTuneChannel, recalled, TvDelivery::kPostKept);
   panel_.display().show_channel_number(recalled);
-  store.write_text(keys::section::kTvTuner, channels::channel_key(band), std::to_string(recalled));
+  keys::write(store, channels::channel_key(band), recalled);
   keys::write(store, keys::tv_tuner::kTvChannel, recalled);
-  store.write_text(keys::section::kTvTuner, channels::recall_key(band), std::to_string(model.currentChannel));
+  keys::write(store, channels::recall_key(band), model.currentChannel);
   model.currentChannel = recalled;
 }
 

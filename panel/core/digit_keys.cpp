@@ -89,12 +89,12 @@ void DigitKeys::on_commit() {
   }
   ChannelModel& model = s.channel;
   const channels::Band band = model.active_band();
-  store.write_text(keys::section::kTvTuner, channels::recall_key(band), std::to_string(model.currentChannel));
+  keys::write(store, channels::recall_key(band), model.currentChannel);
   model.currentChannel = value;
   panel_.tv_command(tv::kTuneChannel, value, TvDelivery::kPost);
   panel_.display().show_channel_number(value);
   s.tvDigits = {};
-  store.write_text(keys::section::kTvTuner, channels::channel_key(band), std::to_string(value));
+  keys::write(store, channels::channel_key(band), value);
 }
 
 }  // namespace zel::core

@@ -5,6 +5,7 @@
 #include "panel/core/incoming_reports.h"
 
 #include <iterator>
+#include "panel/tuning/channel_lists.h"
 #include "panel/tuning/settings_keys.h"
 
 namespace zel::core {
@@ -159,10 +160,7 @@ void IncomingReports::on_schedule_recording(CommandId, std::int32_t argument) {
 void IncomingReports::on_schedule_channel(CommandId, std::int32_t argument) {
   panel_.display().show_channel_number(argument);
   if (panel_.use_full_scan()) return;
-  settings::write(panel_.settings(),
-                  state().channel.band == 1 ? settings::tv_tuner::kTvChannelAir
-                                           : settings::tv_tuner::kTvChannelCable,
-                  argument);
+  settings::write(panel_.settings(), channels::channel_key(state().channel.active_band()), argument);
 }
 
 void IncomingReports::on_player_time_question(CommandId, std::int32_t) {

@@ -45,11 +45,11 @@ std::string_view name_section(Band band) {
 std::string_view fine_tune_section(Band band) {
   return band == Band::air ? section::kChannelAirFreq : section::kChannelCableFreq;
 }
-std::string_view channel_key(Band band) {
-  return band == Band::air ? tv_tuner::kTvChannelAir.name : tv_tuner::kTvChannelCable.name;
+const IntKey& channel_key(Band band) {
+  return band == Band::air ? tv_tuner::kTvChannelAir : tv_tuner::kTvChannelCable;
 }
-std::string_view recall_key(Band band) {
-  return band == Band::air ? tv_tuner::kRecallAir.name : tv_tuner::kRecallCable.name;
+const IntKey& recall_key(Band band) {
+  return band == Band::air ? tv_tuner::kRecallAir : tv_tuner::kRecallCable;
 }
 
 bool in_band_list(ProfileStore& store, Band band, BandRange range, std::int32_t n) {
@@ -108,10 +108,10 @@ bool fm_add(ProfileStore& store, std::int32_t code) {
       return false;
     }
   }
-  const std::string key = key_of(count + 1);
-  const std::string new_count = key_of(count + 1);
-  const ProfileWrite writes[] = {{section::kChannelListFm, key, text},
-                                 {channel_list::kFmCount.section, channel_list::kFmCount.name, new_count}};
+  // The new code goes under key FM + 1, which is also the new count.
+  const std::string next = key_of(count + 1);
+  const ProfileWrite writes[] = {{section::kChannelListFm, next, text},
+                                 {channel_list::kFmCount.section, channel_list::kFmCount.name, next}};
   return store.write_texts(writes);
 }
 

@@ -30,8 +30,8 @@ std::string_view list_section(Band band);
 std::string_view name_section(Band band);
 std::string_view fine_tune_section(Band band);
 // [TVTuner] TVChannelAir / TVChannelCable, and recallair / recallcable.
-std::string_view channel_key(Band band);
-std::string_view recall_key(Band band);
+const settings::IntKey& channel_key(Band band);
+const settings::IntKey& recall_key(Band band);
 
 // Whether channel n is in the band's list.
 bool in_band_list(ProfileStore& store, Band band, BandRange range, std::int32_t n);

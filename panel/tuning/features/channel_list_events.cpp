@@ -45,7 +45,7 @@ void ChannelListContent::activate(const std::string& entry) {
   model.currentChannel = number;
   panel_.tv_command(core::tv::kTuneChannel, number, core::TvDelivery::kPost);
   panel_.display().show_channel_number(number);
-  store.write_text(settings::section::kTvTuner, channels::channel_key(model.active_band()), std::to_string(number));
+  settings::write(store, channels::channel_key(model.active_band()), number);
 }
 
 }  // namespace zel::tuning
